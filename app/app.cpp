@@ -1,0 +1,39 @@
+#include "app/app.h"
+
+#include <atomic>
+#include <cstdio>
+#include <random>
+
+#include "engine/engine.h"
+#include "game/game_scenes.h"
+
+namespace hexring {
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+bool limitReached(const AppOptions& options, const engine::Engine& e) {
+    if (options.frames && e.clock().frameCount() >= *options.frames) return true;
+    if (options.seconds && e.clock().unscaledTime() >= *options.seconds) return true;
+    return false;
+}
+
+}  // namespace
+
+void App::RequestStop() { g_stop = true; }
+
+int App::Run(const AppOptions& options) {
+    engine::Log::setStderrLevel(options.logLevel);
+    if (!options.headless) std::fprintf(stderr, "hexring: there is no window yet; running headless\n");
+
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Engine e(seed);
+    e.setBatchMode(true);
+    GameScenes::RegisterAll(e.scenes());
+    e.startUp();
+    while (!limitReached(options, e) && !e.quitRequested() && !g_stop) e.step(headlessStep);
+    e.quit();
+    return 0;
+}
+
+}  // namespace hexring

@@ -1,0 +1,96 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace hexring {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last;
+}
+
+}  // namespace
+
+std::string AppOptions::Usage() {
+    return "usage: hexring [flags]\n"
+           "  --headless           no window: the same loop at a fixed step, as fast as the machine allows\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --seed N             seed of every random pick\n"
+           "  --log-level LEVEL    info, warning or error (default warning)\n"
+           "  --help               this list\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> valued = {
+        {"--frames",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!parseNumber(v, n) || n < 0) return false;
+             o.frames = n;
+             return true;
+         }},
+        {"--seconds",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!parseNumber(v, s) || !std::isfinite(s) || s < 0) return false;
+             o.seconds = s;
+             return true;
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint64_t n = 0;
+             if (!parseNumber(v, n)) return false;
+             o.seed = n;
+             return true;
+         }},
+        {"--log-level", [&](const std::string& v) { return engine::Log::parseLevel(v, o.logLevel); }},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        if (flag == "--headless" || flag == "--help") {
+            if (inlineValue) {
+                error = "hexring: " + flag + " takes no value";
+                return std::nullopt;
+            }
+            (flag == "--headless" ? o.headless : o.help) = true;
+            continue;
+        }
+        auto it = valued.find(flag);
+        if (it == valued.end()) {
+            error = "hexring: unknown flag " + flag + " (see --help)";
+            return std::nullopt;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            error = "hexring: " + flag + " needs a value";
+            return std::nullopt;
+        }
+        if (!it->second(value)) {
+            error = "hexring: bad value for " + flag + ": '" + value + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace hexring

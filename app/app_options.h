@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace hexring {
+
+// The command line of the executable.
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> seed;
+    engine::LogLevel logLevel = engine::LogLevel::Warning;
+
+    // Nullopt after writing one line naming the bad flag or value to `error`.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace hexring

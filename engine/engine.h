@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "engine/scene_manager.h"
+#include "engine/task_scheduler.h"
+#include "engine/world.h"
+
+namespace engine {
+
+class Object;
+
+// Points in a frame where engine services (physics, animation, tweens, layout, drawing) plug in.
+enum class FramePhase { Input, PhysicsStep, Animation, Tweens, Layout, Draw, EndOfFrame };
+
+// The platform layer's root: clocks, scenes and their objects, tasks and the frame loop. One
+// exists at a time; the app drives it from the wall clock or a fixed step, tests by hand.
+//
+// One frame: input; fixed steps of the physics step taken from scaled time (physics-step
+// callbacks, then the physics phase); every-frame callbacks; task continuations; animators;
+// tweens; late-frame callbacks; layout; drawing; deferred destroys; a requested scene load.
+class Engine {
+public:
+    explicit Engine(std::uint64_t seed = 0);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* tryCurrent();
+
+    const Clock& clock() const { return _clock; }
+    World& world() { return _world; }
+    SceneManager& scenes() { return _scenes; }
+    TaskScheduler& tasks() { return _tasks; }
+    Random& random() { return _random; }
+
+    float timeScale() const { return _clock.timeScale(); }
+    void setTimeScale(float scale) { _clock.setTimeScale(scale); }
+    float fixedDeltaTime() const { return _clock.fixedDeltaTime(); }
+    void setFixedDeltaTime(float step) { _clock.setFixedDeltaTime(step); }
+    float listenerVolume() const { return _listenerVolume; }
+    void setListenerVolume(float volume) { _listenerVolume = volume; }
+
+    // Headless runs without a display; a few services behave differently there.
+    bool isBatchMode() const { return _batchMode; }
+    void setBatchMode(bool batch) { _batchMode = batch; }
+
+    // Runs the start-up phases around the load of the first scene (build index 0).
+    void startUp();
+    bool isPlaying() const { return _playing; }
+
+    void step(double dt);
+
+    void setApplicationPaused(bool paused);
+    void setApplicationFocused(bool focused);
+    bool isApplicationPaused() const { return _paused; }
+    bool isApplicationFocused() const { return _focused; }
+
+    void requestQuit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+    // Tells components and services that the application is quitting; once.
+    void quit();
+    int addQuittingHandler(std::function<void()> handler);
+    void removeQuittingHandler(int id);
+
+    int addPhaseHandler(FramePhase phase, std::function<void()> handler);
+    void removePhaseHandler(int id);
+
+    void destroy(Object& object) { _world.destroyDeferred(object); }
+    void destroyImmediate(Object& object) { _world.destroyImmediate(object); }
+    template <class T>
+    T* findObjectOfType() const {
+        return _world.findObjectOfType<T>();
+    }
+
+private:
+    struct Handler {
+        int id;
+        FramePhase phase;
+        std::function<void()> call;
+    };
+
+    void runPhase(FramePhase phase);
+    void shutdown();
+
+    Clock _clock;
+    World _world;
+    SceneManager _scenes{_world};
+    TaskScheduler _tasks{_clock};
+    Random _random;
+    std::vector<Handler> _phaseHandlers;
+    std::vector<Handler> _quittingHandlers;
+    int _nextHandlerId = 1;
+    float _listenerVolume = 1.0f;
+    bool _batchMode = false;
+    bool _playing = false;
+    bool _paused = false;
+    bool _focused = true;
+    bool _quitRequested = false;
+    bool _quitDone = false;
+};
+
+}  // namespace engine

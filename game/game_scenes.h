@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+namespace hexring {
+
+// The game's scene catalogue, in build order.
+class GameScenes {
+public:
+    static constexpr const char* loadingScene = "Loading";
+
+    static void RegisterAll(engine::SceneManager& scenes);
+};
+
+}  // namespace hexring

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/app_options.h"
+
+namespace {
+
+using hexring::AppOptions;
+
+struct BadLine {
+    std::vector<std::string> args;
+    std::string mentions;
+};
+
+void PrintTo(const BadLine& line, std::ostream* os) {
+    for (const auto& a : line.args) *os << a << ' ';
+}
+
+class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLines, AreRefusedWithOneLineNamingTheProblem) {
+    std::string error;
+    EXPECT_FALSE(AppOptions::Parse(GetParam().args, error));
+    EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppOptions, BadCommandLines,
+                         ::testing::Values(BadLine{{"--bogus"}, "--bogus"}, BadLine{{"--frames"}, "--frames"},
+                                           BadLine{{"--frames", "ten"}, "ten"}, BadLine{{"--frames", "-1"}, "-1"},
+                                           BadLine{{"--seconds", "nan"}, "nan"}, BadLine{{"--seed", "1.5"}, "1.5"},
+                                           BadLine{{"--log-level", "loud"}, "loud"},
+                                           BadLine{{"--headless=yes"}, "--headless"}, BadLine{{"frames"}, "frames"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(AppOptions, ReadsEveryFlag) {
+    std::string error;
+    auto o = AppOptions::Parse({"--headless", "--frames", "12", "--seconds=2.5", "--seed", "99", "--log-level", "info"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_EQ(o->seconds, 2.5);
+    EXPECT_EQ(o->seed, 99u);
+    EXPECT_EQ(o->logLevel, engine::LogLevel::Info);
+}
+
+}  // namespace
