@@ -88,54 +88,49 @@ protected:
     bool _ownerGone = false;
 };
 
-template <class T>
-class TaskPromise : public TaskPromiseBase {
+// What the promises of every result type share: their state and their owner bindings.
+template <class Derived, class T>
+class TaskPromiseOf : public TaskPromiseBase {
 public:
-    TaskPromise() { init(); }
+    TaskPromiseOf() { init(); }
     // A coroutine dies with every scene object it takes by reference, the component of a member
     // coroutine included: it could not touch them safely once they are gone.
     template <class... Params>
-    explicit TaskPromise(Params&... params) {
+    explicit TaskPromiseOf(Params&... params) {
         init();
         (bindIfOwner(params), ...);
     }
 
-    Task<T> get_return_object();
+    Task<T> get_return_object() { return Task<T>(std::static_pointer_cast<TaskState<T>>(_state)); }
 
-    template <class U>
-    void return_value(U&& value) {
-        typed().value.emplace(std::forward<U>(value));
-        _state->status = TaskStateBase::Status::Succeeded;
-    }
-
+protected:
     TaskState<T>& typed() { return static_cast<TaskState<T>&>(*_state); }
 
 private:
     void init() {
         _state = std::make_shared<TaskState<T>>();
-        _state->frame = std::coroutine_handle<TaskPromise>::from_promise(*this);
+        _state->frame = std::coroutine_handle<Derived>::from_promise(static_cast<Derived&>(*this));
+    }
+};
+
+template <class T>
+class TaskPromise : public TaskPromiseOf<TaskPromise<T>, T> {
+public:
+    using TaskPromiseOf<TaskPromise<T>, T>::TaskPromiseOf;
+
+    template <class U>
+    void return_value(U&& value) {
+        this->typed().value.emplace(std::forward<U>(value));
+        this->_state->status = TaskStateBase::Status::Succeeded;
     }
 };
 
 template <>
-class TaskPromise<void> : public TaskPromiseBase {
+class TaskPromise<void> : public TaskPromiseOf<TaskPromise<void>, void> {
 public:
-    TaskPromise() { init(); }
-    template <class... Params>
-    explicit TaskPromise(Params&... params) {
-        init();
-        (bindIfOwner(params), ...);
-    }
-
-    Task<void> get_return_object();
+    using TaskPromiseOf<TaskPromise<void>, void>::TaskPromiseOf;
 
     void return_void() { _state->status = TaskStateBase::Status::Succeeded; }
-
-private:
-    void init() {
-        _state = std::make_shared<TaskState<void>>();
-        _state->frame = std::coroutine_handle<TaskPromise>::from_promise(*this);
-    }
 };
 
 // Suspends the awaiting frame on `child` until it ends.
@@ -269,18 +264,5 @@ private:
 
     std::shared_ptr<TaskState<T>> _state;
 };
-
-namespace detail {
-
-template <class T>
-Task<T> TaskPromise<T>::get_return_object() {
-    return Task<T>(std::static_pointer_cast<TaskState<T>>(_state));
-}
-
-inline Task<void> TaskPromise<void>::get_return_object() {
-    return Task<void>(std::static_pointer_cast<TaskState<void>>(_state));
-}
-
-}  // namespace detail
 
 }  // namespace engine
