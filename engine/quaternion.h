@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/vector3.h"
 
 namespace engine {
 
+// Rotations. Euler angles are in degrees and apply about z, then x, then y, as the editor's do.
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;
@@ -17,13 +16,22 @@ struct Quaternion {
 
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
 
-    static Quaternion angleAxis(float degrees, Vector3 axis) {
-        const float m = axis.magnitude();
-        if (m <= 0.0f) return identity();
-        const float half = degrees * 0.5f * 3.14159265358979f / 180.0f;
-        const float s = std::sin(half) / m;
-        return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
-    }
+    static Quaternion angleAxis(float degrees, Vector3 axis);
+    static Quaternion euler(float xDegrees, float yDegrees, float zDegrees);
+    static Quaternion euler(Vector3 degrees) { return euler(degrees.x, degrees.y, degrees.z); }
+    // Euler angles in [0, 360).
+    Vector3 eulerAngles() const;
+    static Quaternion lookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    static Quaternion fromToRotation(Vector3 from, Vector3 to);
+
+    static constexpr float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // Angle between two rotations in degrees.
+    static float angle(Quaternion a, Quaternion b);
+    Quaternion normalized() const;
+    static Quaternion slerp(Quaternion a, Quaternion b, float t);
+    static Quaternion slerpUnclamped(Quaternion a, Quaternion b, float t);
+    static Quaternion lerp(Quaternion a, Quaternion b, float t);
+    static Quaternion rotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
     constexpr Quaternion operator*(Quaternion o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
