@@ -29,6 +29,8 @@ int App::Run(const AppOptions& options) {
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::Engine e(seed);
     e.setBatchMode(true);
+    e.setPersistentDataPath(options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir);
+    e.resources().setRoot(HEXRING_CONTENT_DIR);
     GameScenes::RegisterAll(e.scenes());
     e.startUp();
     while (!limitReached(options, e) && !e.quitRequested() && !g_stop) e.step(headlessStep);

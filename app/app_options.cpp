@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -18,12 +19,19 @@ bool parseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+std::string AppOptions::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hexring";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hexring";
+    return ".hexring";
+}
+
 std::string AppOptions::Usage() {
     return "usage: hexring [flags]\n"
            "  --headless           no window: the same loop at a fixed step, as fast as the machine allows\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of game time\n"
            "  --seed N             seed of every random pick\n"
+           "  --data-dir DIR       the persistent data folder (default $XDG_DATA_HOME/hexring, else ~/.local/share/hexring)\n"
            "  --log-level LEVEL    info, warning or error (default warning)\n"
            "  --help               this list\n";
 }
@@ -54,6 +62,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
              return true;
          }},
         {"--log-level", [&](const std::string& v) { return engine::Log::parseLevel(v, o.logLevel); }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             if (v.empty()) return false;
+             o.dataDir = v;
+             return true;
+         }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -16,11 +16,14 @@ struct AppOptions {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
+    std::string dataDir;  // empty: the default data folder
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 
     // Nullopt after writing one line naming the bad flag or value to `error`.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
+    // $XDG_DATA_HOME/hexring, else ~/.local/share/hexring.
+    static std::string DefaultDataDir();
 };
 
 }  // namespace hexring

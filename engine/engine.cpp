@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/device_identity.h"
+#include "engine/file_system.h"
 #include "engine/log.h"
 #include "engine/startup_hooks.h"
 
@@ -63,6 +65,7 @@ void Engine::step(double dt) {
     _world.flushDeferredDestroys();
     _scenes.processPending();
     runPhase(FramePhase::EndOfFrame);
+    _preferences.saveIfDirty();
     _tasks.reapZombies();
     _world.endFrame();
 }
@@ -103,11 +106,27 @@ void Engine::removeQuittingHandler(int id) {
 void Engine::setApplicationPaused(bool paused) {
     _paused = paused;
     _world.broadcastPause(paused);
+    // The platform may kill a paused application without another word.
+    if (paused) _preferences.saveIfDirty();
 }
 
 void Engine::setApplicationFocused(bool focused) {
     _focused = focused;
     _world.broadcastFocus(focused);
+    if (!focused) _preferences.saveIfDirty();
+}
+
+void Engine::setPersistentDataPath(const std::filesystem::path& folder) {
+    _persistentDataPath = folder;
+    _deviceId.reset();
+    std::string error;
+    if (!FileSystem::createDirectories(folder, &error)) Log::error(error);
+    _preferences.open(folder / Preferences::fileName);
+}
+
+const std::string& Engine::deviceUniqueIdentifier() {
+    if (!_deviceId) _deviceId = DeviceIdentity::load(_persistentDataPath);
+    return *_deviceId;
 }
 
 void Engine::quit() {
@@ -117,6 +136,7 @@ void Engine::quit() {
     _world.broadcastQuit();
     const auto handlers = _quittingHandlers;
     for (const auto& h : handlers) World::guarded(h.call);
+    _preferences.saveIfDirty();
     _playing = false;
 }
 
@@ -124,8 +144,10 @@ void Engine::shutdown() {
     _playing = false;
     _scenes.unloadAll();
     _world.flushDeferredDestroys();
+    _resources.unloadAll();
     _tasks.shutdown();
     _world.endFrame();
+    _preferences.saveIfDirty();
 }
 
 }  // namespace engine

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/debug_options.h"
+#include "engine/preferences.h"
 #include "engine/random.h"
+#include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "engine/task_scheduler.h"
 #include "engine/world.h"
@@ -38,6 +44,16 @@ public:
     SceneManager& scenes() { return _scenes; }
     TaskScheduler& tasks() { return _tasks; }
     Random& random() { return _random; }
+    Preferences& preferences() { return _preferences; }
+    Resources& resources() { return _resources; }
+    DebugOptions& debugOptions() { return _debugOptions; }
+
+    // The persistent data folder: created when set; the preferences live in it. Empty until set,
+    // and then nothing is written to disk.
+    void setPersistentDataPath(const std::filesystem::path& folder);
+    const std::filesystem::path& persistentDataPath() const { return _persistentDataPath; }
+    // Made once per device and kept in the data folder.
+    const std::string& deviceUniqueIdentifier();
 
     float timeScale() const { return _clock.timeScale(); }
     void setTimeScale(float scale) { _clock.setTimeScale(scale); }
@@ -93,6 +109,11 @@ private:
     SceneManager _scenes{_world};
     TaskScheduler _tasks{_clock};
     Random _random;
+    Preferences _preferences;
+    Resources _resources;
+    DebugOptions _debugOptions;
+    std::filesystem::path _persistentDataPath;
+    std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;
     std::vector<Handler> _quittingHandlers;
     int _nextHandlerId = 1;

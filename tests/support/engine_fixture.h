@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <unistd.h>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -18,8 +22,24 @@ protected:
         engine::Log::clear();
         engine::Log::setStderrLevel(engine::LogLevel::Exception);
         engine.emplace();
+        engine->resources().setRoot(HEXRING_CONTENT_DIR);
     }
-    void TearDown() override { engine.reset(); }
+    void TearDown() override {
+        engine.reset();
+        if (!_dataFolder.empty()) std::filesystem::remove_all(_dataFolder);
+    }
+
+    // A fresh, empty data folder for this test, removed afterwards.
+    std::filesystem::path useDataFolder() {
+        if (_dataFolder.empty()) {
+            static std::atomic<int> counter{0};
+            _dataFolder = std::filesystem::temp_directory_path() /
+                          ("hexring-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            std::filesystem::remove_all(_dataFolder);
+            engine->setPersistentDataPath(_dataFolder);
+        }
+        return _dataFolder;
+    }
 
     engine::Engine& e() { return *engine; }
     void step(int frames = 1, double dt = frame) {
@@ -27,6 +47,9 @@ protected:
     }
 
     std::optional<engine::Engine> engine;
+
+private:
+    std::filesystem::path _dataFolder;
 };
 
 }  // namespace testing_support

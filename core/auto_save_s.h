@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "engine/asset.h"
+#include "engine/json_field.h"
+
+namespace kelvaro {
+
+// The base of data assets whose runtime state survives between launches: the fields marked
+// `engine::RuntimeData` are written as one indented JSON object to the asset's own file in the save
+// folder, and read back the first time the asset is enabled in a process.
+//
+// Saves are atomic, and a save file that does not parse or convert is kept aside under a new name
+// while the asset takes its editor values, so a bad file never costs the player's progress a copy.
+class AutoSaveS : public engine::Asset {
+public:
+    static constexpr const char* saveFolderName = "VaroSave";
+
+    bool isLoaded = false;  // not kept by the editor
+    bool autoLoad = true;
+    std::string savePath;
+
+    static constexpr auto fields() {
+        return std::make_tuple(engine::field("autoLoad", &AutoSaveS::autoLoad),
+                               engine::field("savePath", &AutoSaveS::savePath));
+    }
+
+    // persistent data folder + "/VaroSave/" + savePath + ".json"
+    virtual std::filesystem::path fullSavePath() const;
+    void onEnable() override;
+    void onDisable() override {}
+    virtual void OnValidate();
+    virtual void Save();
+    virtual void Load();
+    virtual void OpenSaveFile();
+    virtual void ClearSave();
+    bool IsClone() const { return false; }
+
+    static std::filesystem::path SaveFolder();
+    // Older builds kept the file as persistent data folder + "/" + savePath; read only.
+    std::filesystem::path LegacySavePath() const;
+    // Start-up hook of the before-splash-screen phase.
+    static void CreateRuntimeDirectory();
+
+protected:
+    // Every marked field back to the asset's editor value.
+    void RevertToEditorValues();
+};
+
+}  // namespace kelvaro

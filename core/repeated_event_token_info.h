@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "engine/json_field.h"
+
+namespace kelvaro {
+
+struct RepeatedEventTokenInfo {
+    std::string attributionToken;
+    std::string analyticsToken;
+
+    static constexpr auto fields() {
+        return std::make_tuple(engine::field("attributionToken", &RepeatedEventTokenInfo::attributionToken),
+                               engine::field("analyticsToken", &RepeatedEventTokenInfo::analyticsToken));
+    }
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,124 @@
+#include "engine/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/file_system.h"
+#include "engine/json_value.h"
+#include "engine/log.h"
+
+namespace engine {
+
+template <class T>
+const T* Preferences::find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Preferences::put(std::string_view key, Value value) {
+    auto it = _values.find(key);
+    if (it == _values.end()) _values.emplace(std::string(key), std::move(value));
+    else if (it->second == value) return;
+    else it->second = std::move(value);
+    _dirty = true;
+}
+
+int Preferences::getInt(std::string_view key, int defaultValue) const {
+    const int* v = find<int>(key);
+    return v ? *v : defaultValue;
+}
+
+float Preferences::getFloat(std::string_view key, float defaultValue) const {
+    const float* v = find<float>(key);
+    return v ? *v : defaultValue;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* v = find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+void Preferences::setInt(std::string_view key, int value) { put(key, value); }
+void Preferences::setFloat(std::string_view key, float value) { put(key, value); }
+void Preferences::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+
+bool Preferences::hasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+void Preferences::deleteKey(std::string_view key) {
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _dirty = true;
+}
+
+void Preferences::deleteAll() {
+    if (_values.empty()) return;
+    _values.clear();
+    _dirty = true;
+}
+
+void Preferences::open(const std::filesystem::path& file) {
+    _file = file;
+    _values.clear();
+    _dirty = false;
+    _failing = false;
+    auto text = FileSystem::readFile(file);
+    if (!text) return;
+    try {
+        const Json doc = Json::parse(*text);
+        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        decltype(_values) loaded;
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            const Json& entry = it.value();
+            if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry for key " + it.key());
+            const auto& [type, value] = *entry.items().begin();
+            if (type == "int" && value.is_number_integer()) {
+                int v = 0;
+                JsonValue<int>::read(value, v);
+                loaded.emplace(it.key(), v);
+            } else if (type == "float" && value.is_number()) {
+                loaded.emplace(it.key(), value.get<float>());
+            } else if (type == "string" && value.is_string()) {
+                loaded.emplace(it.key(), value.get<std::string>());
+            } else {
+                throw std::runtime_error("bad entry for key " + it.key());
+            }
+        }
+        _values = std::move(loaded);
+    } catch (const std::exception& e) {
+        auto aside = FileSystem::keepAside(file);
+        Log::error("The preferences file " + file.string() + " is damaged (" + e.what() + "); kept as " +
+                   (aside ? aside->string() : std::string("(could not be moved)")) + ", starting with empty preferences");
+        _values.clear();
+    }
+}
+
+bool Preferences::save() {
+    if (_file.empty()) {
+        _dirty = false;
+        return true;
+    }
+    Json doc = Json::object();
+    for (const auto& [key, value] : _values) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                const char* type = std::is_same_v<T, int> ? "int" : (std::is_same_v<T, float> ? "float" : "string");
+                doc[key] = Json::object({{type, JsonValue<T>::write(v)}});
+            },
+            value);
+    }
+    std::string error;
+    // The data folder may have been wiped while the game runs; it is made again.
+    const bool ok = FileSystem::createDirectories(_file.parent_path(), &error) &&
+                    FileSystem::writeFileAtomic(_file, doc.dump(1), &error);
+    if (!ok) {
+        if (!_failing) Log::error("Cannot save the preferences: " + error);
+        _failing = true;
+        return false;
+    }
+    _failing = false;
+    _dirty = false;
+    return true;
+}
+
+}  // namespace engine
