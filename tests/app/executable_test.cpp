@@ -2,7 +2,11 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <cstdio>
 #include <string>
 
@@ -50,6 +54,35 @@ TEST(Executable, WithoutAWindowItSaysItRunsHeadless) {
     auto r = run("--frames 3");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("headless"), std::string::npos) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path freshFolder(const char* name) {
+    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+TEST(Executable, TheDataFolderGetsTheSaveFolder) {
+    const auto folder = freshFolder("hexring-data");
+    auto r = run("--headless --frames 10 --data-dir " + folder.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "VaroSave"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Executable, ADamagedPreferencesFileIsKeptAsideAndTheRunEndsNormally) {
+    const auto folder = freshFolder("hexring-damaged");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "preferences.json") << "{not json";
+    auto r = run("--headless --frames 10 --data-dir " + folder.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("preferences"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.damaged-1"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/auto_save_s.h"
+#include "engine/asset_types.h"
+#include "support/content_folder.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using testing_support::readFile;
+using testing_support::writeFile;
+
+enum class Tier { Low = 0, Mid = 1, High = 2 };
+
+// An upgrade-like asset: two saved members, plus a marked enumeration and list, and an editor-only one.
+class SavedUpgrade : public engine::AssetOf<SavedUpgrade, kelvaro::AutoSaveS> {
+public:
+    std::string upgradeName;
+    int level = 0;
+    Tier tier = Tier::Low;
+    std::vector<int> picks;
+    float editorOnly = 0.0f;
+
+    static constexpr auto fields() {
+        return engine::fieldsOf(kelvaro::AutoSaveS::fields(),
+                                std::make_tuple(engine::field("upgradeName", &SavedUpgrade::upgradeName, engine::RuntimeData),
+                                                engine::field("level", &SavedUpgrade::level, engine::RuntimeData),
+                                                engine::field("tier", &SavedUpgrade::tier, engine::RuntimeData),
+                                                engine::field("picks", &SavedUpgrade::picks, engine::RuntimeData),
+                                                engine::field("editorOnly", &SavedUpgrade::editorOnly)));
+    }
+};
+
+const engine::AssetType<SavedUpgrade> savedUpgradeType("SavedUpgrade");
+
+constexpr const char* kEditorAsset = R"({"$type": "SavedUpgrade", "savePath": "power_upgrade",
+    "upgradeName": "power", "level": 1, "tier": 1, "picks": [7], "editorOnly": 2.5})";
+
+class AutoSave : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        data = useDataFolder();
+        e().resources().setRoot(content.root());
+        content.write("Upgrades/Power", kEditorAsset);
+        kelvaro::AutoSaveS::CreateRuntimeDirectory();
+    }
+    std::filesystem::path saveFile() const { return data / "VaroSave" / "power_upgrade.json"; }
+    SavedUpgrade& load() {
+        auto* asset = e().resources().load<SavedUpgrade>("Upgrades/Power");
+        EXPECT_NE(asset, nullptr);
+        return *asset;
+    }
+
+    testing_support::ContentFolder content;
+    std::filesystem::path data;
+};
+
+TEST_F(AutoSave, FreshInstallKeepsEditorValuesAndSaysSoOnce) {
+    auto& asset = load();
+    EXPECT_TRUE(asset.isLoaded);
+    EXPECT_EQ(asset.level, 1);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Warning, "Can Not Found Save:power_upgrade"), 1u);
+    load();
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Warning, "Can Not Found Save:power_upgrade"), 1u)
+        << "an asset loads at most once per process";
+}
+
+TEST_F(AutoSave, SaveWritesTheMarkedMembersInOrderAndLoadReadsThemBack) {
+    auto& asset = load();
+    asset.level = 3;
+    asset.tier = Tier::High;
+    asset.picks = {1, 2};
+    asset.Save();
+    EXPECT_EQ(readFile(saveFile()),
+              "{\n  \"upgradeName\": \"power\",\n  \"level\": 3,\n  \"tier\": 2,\n  \"picks\": [\n    1,\n    2\n  ]\n}");
+    asset.level = 0;
+    asset.tier = Tier::Low;
+    asset.picks.clear();
+    asset.Load();
+    EXPECT_EQ(asset.level, 3);
+    EXPECT_EQ(asset.tier, Tier::High);
+    EXPECT_EQ(asset.picks, (std::vector<int>{1, 2}));
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, "jToken:picks"), 1u);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, "IsEnum:tier"), 1u);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, "other:level"), 1u);
+}
+
+struct FileCase {
+    const char* name;
+    const char* file;
+    int level;
+    std::string upgradeName;
+    float editorOnly;
+};
+
+class AutoSaveFiles : public AutoSave, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(AutoSaveFiles, LoadOnlyWhatTheFileHolds) {
+    writeFile(saveFile(), GetParam().file);
+    auto& asset = load();
+    EXPECT_EQ(asset.level, GetParam().level);
+    EXPECT_EQ(asset.upgradeName, GetParam().upgradeName);
+    EXPECT_EQ(asset.editorOnly, GetParam().editorOnly);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AutoSave, AutoSaveFiles,
+    ::testing::Values(FileCase{"extra_member_ignored", R"({"level": 4, "unknown": [1, 2]})", 4, "power", 2.5f},
+                      FileCase{"missing_member_keeps_value", R"({"upgradeName": "renamed"})", 1, "renamed", 2.5f},
+                      FileCase{"unmarked_member_not_read", R"({"level": 2, "editorOnly": 9})", 2, "power", 2.5f},
+                      FileCase{"empty_object", "{}", 1, "power", 2.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoSave, LegacyFileIsReadAndLeftAlone) {
+    writeFile(data / "power_upgrade", R"({"level": 6})");
+    auto& asset = load();
+    EXPECT_EQ(asset.level, 6);
+    asset.level = 7;
+    asset.Save();
+    EXPECT_NE(readFile(saveFile()).find("\"level\": 7"), std::string::npos);
+    EXPECT_EQ(readFile(data / "power_upgrade"), R"({"level": 6})");
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* file;
+};
+
+class AutoSaveDamaged : public AutoSave, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(AutoSaveDamaged, IsKeptAsideAndTheAssetTakesItsEditorValuesWhole) {
+    writeFile(saveFile(), GetParam().file);
+    auto& asset = load();
+    EXPECT_EQ(asset.upgradeName, "power") << "no half-loaded record: the member before the bad one is not taken";
+    EXPECT_EQ(asset.level, 1);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "cannot be read"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    EXPECT_EQ(readFile(saveFile().string() + ".damaged-1"), GetParam().file);
+    asset.Save();
+    EXPECT_NE(readFile(saveFile()).find("\"level\": 1"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoSave, AutoSaveDamaged,
+                         ::testing::Values(DamagedCase{"not_json", "{\"upgradeName\": \"x\", \"level\": "},
+                                           DamagedCase{"not_an_object", "[1, 2, 3]"},
+                                           DamagedCase{"null_for_number", R"({"upgradeName": "x", "level": null})"},
+                                           DamagedCase{"out_of_range", R"({"upgradeName": "x", "level": 99999999999})"},
+                                           DamagedCase{"text_for_number", R"({"upgradeName": "x", "level": "3"})"},
+                                           DamagedCase{"null_for_enum", R"({"upgradeName": "x", "tier": null})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoSave, ASaveKilledHalfWayLeavesTheOldFileReadable) {
+    writeFile(saveFile(), R"({"level": 5})");
+    // What a process killed while writing leaves behind: the temporary file, never a torn target.
+    writeFile(saveFile().string() + ".tmp-123-0", R"({"level": 6, "upgr)");
+    EXPECT_EQ(load().level, 5);
+}
+
+TEST_F(AutoSave, ASaveThatCannotBeWrittenFailsToTheCaller) {
+    auto& asset = load();
+    std::filesystem::remove_all(data / "VaroSave");
+    writeFile(data / "VaroSave", "a file where the folder should be");
+    EXPECT_THROW(asset.Save(), std::runtime_error);
+}
+
+TEST_F(AutoSave, ValidationWarnsAboutABlankSavePath) {
+    auto& asset = load();
+    asset.savePath = "  ";
+    asset.OnValidate();
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Warning, "Please set savepath!:Power"), 1u);
+}
+
+TEST_F(AutoSave, ClearSaveAndOpenSaveFileOfAMissingFile) {
+    auto& asset = load();
+    asset.Save();
+    asset.ClearSave();
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    asset.OpenSaveFile();
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Warning, "Power:file not exist:"), 1u);
+}
+
+TEST(AutoSaveStartUp, TheSaveFolderIsMadeBeforeTheSplashScreen) {
+    engine::Engine e;
+    const auto folder = std::filesystem::temp_directory_path() / ("hexring-startup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    e.setPersistentDataPath(folder);
+    e.startUp();
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "VaroSave"));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
