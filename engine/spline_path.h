@@ -12,6 +12,7 @@ namespace engine {
 
 // A path for virtual cameras and followers: a SplineCurve whose waypoints sit in the owning
 // object's local space and are evaluated in world space. Without an owner it evaluates in place.
+// The curve is uniform Catmull-Rom through every waypoint (a straight line for two).
 class SplinePath : public Component {
 public:
     using Waypoint = SplineCurve::Waypoint;
