@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <malloc.h>
+
 #include <vector>
 
 #include "core/ext_task.h"
@@ -10,18 +9,10 @@
 
 namespace {
 
-std::atomic<long long> g_allocated{0};
+// Bytes the heap has handed out and not taken back, to tell what a waiting task holds.
+long long heapInUse() { return static_cast<long long>(::mallinfo2().uordblks); }
 
 }  // namespace
-
-// Counts every byte allocated, so a benchmark can report the memory one waiting task holds.
-void* operator new(std::size_t size) {
-    g_allocated += static_cast<long long>(size);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -32,9 +23,9 @@ void BM_FrameWithWaitingTasks(benchmark::State& state) {
     engine::Engine e;
     std::vector<engine::Task<>> tasks;
     tasks.reserve(kTasks);
-    const long long before = g_allocated;
+    const long long before = heapInUse();
     for (int i = 0; i < kTasks; ++i) tasks.push_back(kelvaro::ExtTask::WaitSeconds(1e9f));
-    const long long bytes = g_allocated - before;
+    const long long bytes = heapInUse() - before;
     e.step(1.0 / 60.0);
     for (auto _ : state) e.step(1.0 / 60.0);
     state.counters["bytes_per_waiting_task"] = static_cast<double>(bytes) / kTasks;
