@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/json_value.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ public:
 
     template <class T>
     T* getComponent() const;
+
+    // The serialised fields, for documents; components without declared fields have none.
+    virtual Json writeFields() const { return Json::object(); }
+    // Overwrites the fields named in `fields`; others keep their values.
+    virtual void readFields(const Json& fields) { (void)fields; }
 
 protected:
     Component() : Object("") {}

@@ -45,6 +45,14 @@ public:
         return d;
     }
 
+    // A callable that belongs to a scene object: it stops being callable once the object is gone.
+    template <class T, class F>
+    static Delegate owned(T& owner, F&& function) {
+        Delegate d = callable(&owner, std::forward<F>(function));
+        d.trackLifetime(owner);
+        return d;
+    }
+
     // Any callable whose identity is its type; lambdas without captures compare equal to themselves.
     template <class F, class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
                                                 !std::is_same_v<std::decay_t<F>, Delegate>>>

@@ -51,6 +51,13 @@ public:
         return ref;
     }
 
+    // Adds a component built elsewhere (from a document).
+    Component& addComponent(std::shared_ptr<Component> component) {
+        Component& ref = *component;
+        attach(component);
+        return ref;
+    }
+
     template <class T>
     T* getComponent() const {
         for (const auto& c : _components) {
