@@ -50,6 +50,8 @@ struct EulerCase {
     Vector3 expected;  // the reading back, each in [0, 360)
 };
 
+void PrintTo(const EulerCase& c, std::ostream* out) { *out << "euler" << show(c.input); }
+
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerRoundTrip, ReadsBackInRangeAndRebuildsTheSameRotation) {
@@ -103,6 +105,8 @@ struct LookCase {
     Vector3 forward;
     Vector3 up;
 };
+
+void PrintTo(const LookCase& c, std::ostream* out) { *out << "forward " << show(c.forward) << " up " << show(c.up); }
 
 class LookRotation : public ::testing::TestWithParam<LookCase> {};
 
@@ -174,6 +178,10 @@ struct DampCase {
     float smoothTime;
     float deltaTime;
 };
+
+void PrintTo(const DampCase& c, std::ostream* out) {
+    *out << c.current << " -> " << c.target << " in " << c.smoothTime << " s, frames of " << c.deltaTime << " s";
+}
 
 class SmoothDamp : public ::testing::TestWithParam<DampCase> {};
 
