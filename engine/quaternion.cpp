@@ -33,24 +33,25 @@ Quaternion Quaternion::euler(float xDegrees, float yDegrees, float zDegrees) {
 
 Vector3 Quaternion::eulerAngles() const {
     const Quaternion q = normalized();
-    const float r12 = 2.0f * (q.y * q.z - q.w * q.x);
-    const float sx = std::clamp(-r12, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sx) > 0.99999f) {
-        // Looking straight up or down: the roll folds into the heading.
-        ex = std::asin(sx);
-        const float r00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-        const float r20 = 2.0f * (q.x * q.z - q.w * q.y);
-        ey = std::atan2(-r20, r00);
+    const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
+    const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
+    const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+    // The pitch from both its sine and cosine: asin alone loses precision near straight up/down.
+    const float cosX = std::sqrt(m10 * m10 + m11 * m11);
+    const float ex = std::atan2(-m12, cosX);
+    float ey, ez;
+    if (cosX < 5e-4f) {
+        // Looking straight up or down: the roll folds into the heading. Past this point the
+        // float rotation no longer tells heading and roll apart.
+        const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+        const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
+        ey = std::atan2(-m20, m00);
         ez = 0.0f;
     } else {
-        ex = std::asin(sx);
-        const float r02 = 2.0f * (q.x * q.z + q.w * q.y);
-        const float r22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
-        const float r10 = 2.0f * (q.x * q.y + q.w * q.z);
-        const float r11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-        ey = std::atan2(r02, r22);
-        ez = std::atan2(r10, r11);
+        const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
+        const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
     }
     return {wrap360(ex * kRad2Deg), wrap360(ey * kRad2Deg), wrap360(ez * kRad2Deg)};
 }

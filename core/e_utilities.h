@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/vector2.h"
+#include "engine/vector3.h"
+
+namespace kelvaro {
+
+// Direction and proximity helpers of the UI and map code.
+class EUtilities {
+public:
+    // Each component as its sign: -1, 0 or 1.
+    static engine::Vector3 ConvertDirection(engine::Vector3 v);
+    static engine::Vector2 ConvertDirection(engine::Vector2 v);
+
+    // Whether some point of `others` (integer x and y, as grid cells are) lies within
+    // `distanceThreshold` of `source`, tried in list order. False for an empty list.
+    template <class Points, class Point>
+    static bool HasNearestElement(const Points& others, const Point& source, float distanceThreshold) {
+        for (const auto& other : others) {
+            // Widened so far-apart cells cannot overflow.
+            const double dx = static_cast<double>(static_cast<std::int64_t>(other.x) - source.x);
+            const double dy = static_cast<double>(static_cast<std::int64_t>(other.y) - source.y);
+            if (std::sqrt(dx * dx + dy * dy) <= distanceThreshold) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/mathf.h"
+
+namespace kelvaro {
+
+// Per-axis bounds of a followed position (editor data).
+struct MyClamp {
+    bool x = false;
+    bool y = false;
+    bool z = false;
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+    float minZ = 0.0f;
+    float maxZ = 0.0f;
+
+    // `value` held inside the bounds of `axis` (0, 1, 2) when that axis is clamped.
+    float Apply(int axis, float value) const {
+        switch (axis) {
+            case 0: return x ? engine::Mathf::clamp(value, minX, maxX) : value;
+            case 1: return y ? engine::Mathf::clamp(value, minY, maxY) : value;
+            default: return z ? engine::Mathf::clamp(value, minZ, maxZ) : value;
+        }
+    }
+};
+
+}  // namespace kelvaro

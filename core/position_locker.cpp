@@ -1,0 +1,15 @@
+#include "core/position_locker.h"
+
+#include "engine/transform.h"
+
+namespace kelvaro {
+
+void PositionLocker::update() {
+    engine::Vector3 p = transform().position();
+    if (x) p.x = overridePos.x;
+    if (y) p.y = overridePos.y;
+    if (z) p.z = overridePos.z;
+    transform().setPosition(p);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/follow_type.h"
+#include "core/my_axis.h"
+#include "core/my_clamp.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/vector3.h"
+
+namespace kelvaro {
+
+namespace detail {
+
+// Takes the engine's late-frame callback under another name, so that the follower can keep its
+// editor field called `lateUpdate`.
+class LateFrameHook : public engine::Component {
+protected:
+    void lateUpdate() override { onLateFrame(); }
+    virtual void onLateFrame() {}
+};
+
+}  // namespace detail
+
+// Makes its object follow another one's position, scale and rotation on chosen axes, with
+// clamps, an offset and smoothing. Snaps once before its first frame, then follows every frame
+// (or only that once with `runOnce`).
+//
+// Screen-space modes need cameras, which we do not have yet: those followers report it once
+// and follow in world space.
+class TransformFollower : public detail::LateFrameHook {
+public:
+    engine::Ref<engine::GameObject> target;
+    MyAxis positionAxis;
+    MyAxis scaleAxis;
+    MyAxis eulerAxis;
+    MyAxis quaternionAxis;
+    MyClamp clampedAxis;
+    engine::Vector3 posOffset;
+    engine::Ref<engine::Component> _cam;  // the camera of the space conversions; unused for now
+    FollowType followType = FollowType::WorldToWorld;
+    bool lateUpdate = false;
+    bool runOnce = false;
+    float smoothness = 0.125f;
+
+    // Moves `s` (clamped to [0, 1]) of the way towards the target: position, scale, Euler
+    // angles (at once) and quaternion, each when its axes choose any. Nothing without a target.
+    void Follow(float s);
+
+protected:
+    void start() override;
+    void update() override;
+    void onLateFrame() override;
+
+private:
+    engine::Vector3 positionGoal(const engine::GameObject& followed);
+
+    bool _reportedMode = false;
+};
+
+}  // namespace kelvaro
