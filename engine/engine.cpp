@@ -122,6 +122,7 @@ void Engine::setPersistentDataPath(const std::filesystem::path& folder) {
     std::string error;
     if (!FileSystem::createDirectories(folder, &error)) Log::error(error);
     _preferences.open(folder / Preferences::fileName);
+    _analytics.open(folder);
 }
 
 const std::string& Engine::deviceUniqueIdentifier() {
