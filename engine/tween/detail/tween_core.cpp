@@ -1,0 +1,194 @@
+#include "engine/tween/detail/tween_core.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "engine/log.h"
+
+namespace engine::detail {
+namespace {
+
+int g_mutedNested = 0;
+
+// A goto far into an endless tween must not spin through millions of cycles.
+constexpr long long kMaxCyclesPerSeek = 10'000;
+
+}  // namespace
+
+TweenCore::MuteNested::MuteNested(bool active) : _active(active) {
+    if (_active) ++g_mutedNested;
+}
+
+TweenCore::MuteNested::~MuteNested() {
+    if (_active) --g_mutedNested;
+}
+
+bool TweenCore::nestedMuted() { return g_mutedNested > 0; }
+
+void TweenCore::setTarget(Object& object) {
+    hasTarget = true;
+    targetId = object.instanceId();
+    target = Ref<Object>(object);
+}
+
+void TweenCore::setOwner(Object& object) {
+    hasOwner = true;
+    owner = Ref<Object>(object);
+}
+
+double TweenCore::totalDuration() const {
+    if (loops < 0 || (speedBased && !started)) return std::numeric_limits<double>::infinity();
+    return delay + duration * static_cast<double>(loops);
+}
+
+bool TweenCore::linksAlive() const { return (!hasTarget || target) && (!hasOwner || owner); }
+
+void TweenCore::fire(const TweenCallback& callback) const {
+    if (!callback || (nested && nestedMuted())) return;
+    const TweenCallback keep = callback;  // the callback may replace itself
+    try {
+        (*keep)();
+    } catch (...) {
+        Log::exception("A tween callback failed: " + Log::describe(std::current_exception()));
+    }
+}
+
+void TweenCore::applyCycle(long long cycle, double fraction) {
+    apply(loopType == LoopType::Yoyo && (cycle & 1) ? 1.0 - fraction : fraction);
+}
+
+void TweenCore::locate(double local, long long& cycle, double& fraction) const {
+    double c = local / duration;
+    const double nearest = std::round(c);
+    if (std::fabs(c - nearest) * duration < epsilon) c = nearest;
+    if (loops >= 0 && c >= static_cast<double>(loops)) {
+        cycle = loops - 1;
+        fraction = 1.0;
+        return;
+    }
+    cycle = static_cast<long long>(std::floor(c));
+    fraction = c - static_cast<double>(cycle);
+}
+
+void TweenCore::seek(double to) {
+    if (killed) return;
+    double total = totalDuration();
+    const double from = position;
+    if (!(to > 0.0)) to = 0.0;
+    if (std::fabs(to - delay) < epsilon) to = delay;
+    if (to > total - epsilon) to = total;
+    // Nothing moved; but a tween sitting on its end that has not completed yet (a zero-length
+    // one, or one reset by its sequence) still has to.
+    if (started && to == from && !(to >= total && !complete)) return;
+    position = to;
+
+    if (to < delay) {
+        if (started && from >= delay) applyCycle(0, 0.0);
+        complete = false;
+        completedLoops = 0;
+        return;
+    }
+    if (!started) {
+        started = true;
+        startup();
+        if (speedBased) {
+            const double speed = duration;
+            duration = speed > 0.0 ? distance() / speed : 0.0;
+            total = totalDuration();
+            if (to > total - epsilon) to = total;
+            position = to;
+        }
+        fire(onStart);
+        if (killed) return;
+    }
+
+    const bool forward = to >= from;
+    if (duration <= 0.0) {
+        seekZeroLength(forward);
+        return;
+    }
+    const double local = to - delay;
+    const double previous = from > delay ? from - delay : 0.0;
+    long long fromCycle = 0;
+    long long toCycle = 0;
+    double fromFraction = 0.0;
+    double toFraction = 0.0;
+    locate(previous, fromCycle, fromFraction);
+    locate(local, toCycle, toFraction);
+
+    if (forward) {
+        if (toCycle - fromCycle > kMaxCyclesPerSeek) fromCycle = toCycle - kMaxCyclesPerSeek;
+        for (long long k = fromCycle; k < toCycle; ++k) {
+            applyCycle(k, 1.0);
+            completedLoops = k + 1;
+            fire(onStepComplete);
+            if (killed) return;
+            // A sequence puts what it nests back to the start before the next cycle.
+            if (loopType == LoopType::Restart) applyCycle(k + 1, 0.0);
+        }
+    } else {
+        if (fromCycle - toCycle > kMaxCyclesPerSeek) fromCycle = toCycle + kMaxCyclesPerSeek;
+        for (long long k = fromCycle; k > toCycle; --k) {
+            applyCycle(k, 0.0);
+            if (loopType == LoopType::Restart) applyCycle(k - 1, 1.0);
+        }
+        completedLoops = toCycle;
+        complete = false;
+    }
+    applyCycle(toCycle, toFraction);
+    fire(onUpdate);
+    if (killed) return;
+    if (forward && loops >= 0 && to >= total && !complete) finish();
+}
+
+void TweenCore::seekZeroLength(bool forward) {
+    if (loops < 0) {
+        // An endless tween of no length: one cycle per advance.
+        applyCycle(0, 1.0);
+        ++completedLoops;
+        fire(onStepComplete);
+        if (killed) return;
+        fire(onUpdate);
+        return;
+    }
+    if (!forward || complete) return;
+    applyCycle(loops - 1, 1.0);
+    fire(onUpdate);
+    if (killed) return;
+    finish();
+}
+
+void TweenCore::finish() {
+    completedLoops = loops;
+    complete = true;
+    fire(onStepComplete);
+    if (killed) return;
+    completed();
+    if (killed) return;
+    fire(onComplete);
+}
+
+void TweenCore::resetToStart() {
+    if (killed) return;
+    if (started && (position > delay || complete)) applyCycle(0, 0.0);
+    position = 0.0;
+    complete = false;
+    completedLoops = 0;
+}
+
+void TweenCore::completeNow(bool withCallbacks) {
+    if (killed || complete || loops < 0) return;
+    MuteNested mute(!withCallbacks);
+    // A speed-based tween learns its end as it starts, inside this seek.
+    seek(totalDuration());
+}
+
+void TweenCore::kill() {
+    if (killed) return;
+    killed = true;
+    killChildren();
+    fire(onKill);
+}
+
+}  // namespace engine::detail
