@@ -59,16 +59,21 @@ void TweenCore::applyCycle(long long cycle, double fraction) {
 }
 
 void TweenCore::locate(double local, long long& cycle, double& fraction) const {
-    double c = local / duration;
-    const double nearest = std::round(c);
-    if (std::fabs(c - nearest) * duration < epsilon) c = nearest;
-    if (loops >= 0 && c >= static_cast<double>(loops)) {
+    const double c = local / duration;
+    if (loops >= 0 && c >= static_cast<double>(loops) - epsilon / duration) {
         cycle = loops - 1;
         fraction = 1.0;
         return;
     }
-    cycle = static_cast<long long>(std::floor(c));
+    cycle = static_cast<long long>(c);  // local is never negative
     fraction = c - static_cast<double>(cycle);
+    // Snap onto a cycle boundary within epsilon seconds of it.
+    if ((1.0 - fraction) * duration < epsilon) {
+        ++cycle;
+        fraction = 0.0;
+    } else if (fraction * duration < epsilon) {
+        fraction = 0.0;
+    }
 }
 
 void TweenCore::seek(double to) {
@@ -108,14 +113,12 @@ void TweenCore::seek(double to) {
         seekZeroLength(forward);
         return;
     }
-    const double local = to - delay;
-    const double previous = from > delay ? from - delay : 0.0;
-    long long fromCycle = 0;
+    // The cycle it was in is the count of cycles completed so far (bar the last one's end).
+    long long fromCycle = completedLoops;
+    if (loops >= 0 && fromCycle > loops - 1) fromCycle = loops - 1;
     long long toCycle = 0;
-    double fromFraction = 0.0;
     double toFraction = 0.0;
-    locate(previous, fromCycle, fromFraction);
-    locate(local, toCycle, toFraction);
+    locate(to - delay, toCycle, toFraction);
 
     if (forward) {
         if (toCycle - fromCycle > kMaxCyclesPerSeek) fromCycle = toCycle - kMaxCyclesPerSeek;

@@ -34,6 +34,15 @@ public:
     virtual bool isSequence() const { return false; }
     virtual bool hasValue() const { return true; }  // false for delayed calls and sequences
 
+    // State, first: it is what every frame reads.
+    bool started = false;  // start values read
+    bool killed = false;
+    bool paused = false;
+    bool complete = false;
+    bool nested = false;
+    double position = 0.0;
+    long long completedLoops = 0;
+
     // Settings.
     double delay = 0.0;
     double duration = 0.0;  // one cycle; until the start of a speed-based tween, its speed
@@ -57,15 +66,6 @@ public:
     TweenCallback onStepComplete;
     TweenCallback onComplete;
     TweenCallback onKill;
-
-    // State.
-    bool started = false;  // start values read
-    bool killed = false;
-    bool paused = false;
-    bool complete = false;
-    bool nested = false;
-    double position = 0.0;
-    long long completedLoops = 0;
 
     void setTarget(Object& object);
     void setOwner(Object& object);
