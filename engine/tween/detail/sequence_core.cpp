@@ -80,9 +80,10 @@ void SequenceCore::apply(double fraction) {
 void SequenceCore::moveTo(double time) {
     const double previous = _time;
     _time = time;
+    const unsigned move = epoch;  // a callback that moves this sequence ends this pass
     if (time >= previous) {
         for (Item& item : _items) {
-            if (killed) return;
+            if (killed || epoch != move) return;
             if (item.start > time + epsilon) break;
             if (item.tween) {
                 item.tween->seek(time - item.start);
@@ -96,7 +97,7 @@ void SequenceCore::moveTo(double time) {
     // Backwards (a yoyo, a restart, a rewind): undo in reverse order, so the earliest of several
     // tweens on one value restores it last.
     for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
-        if (killed) return;
+        if (killed || epoch != move) return;
         Item& item = *it;
         if (item.start >= time - epsilon) {
             if (item.tween) item.tween->resetToStart();

@@ -86,6 +86,7 @@ void TweenCore::seek(double to) {
     // Nothing moved; but a tween sitting on its end that has not completed yet (a zero-length
     // one, or one reset by its sequence) still has to.
     if (started && to == from && !(to >= total && !complete)) return;
+    const unsigned move = ++epoch;
     position = to;
 
     if (to < delay) {
@@ -105,12 +106,12 @@ void TweenCore::seek(double to) {
             position = to;
         }
         fire(onStart);
-        if (killed) return;
+        if (interrupted(move)) return;
     }
 
     const bool forward = to >= from;
     if (duration <= 0.0) {
-        seekZeroLength(forward);
+        seekZeroLength(forward, move);
         return;
     }
     // The cycle it was in is the count of cycles completed so far (bar the last one's end).
@@ -124,56 +125,63 @@ void TweenCore::seek(double to) {
         if (toCycle - fromCycle > kMaxCyclesPerSeek) fromCycle = toCycle - kMaxCyclesPerSeek;
         for (long long k = fromCycle; k < toCycle; ++k) {
             applyCycle(k, 1.0);
+            if (interrupted(move)) return;
             completedLoops = k + 1;
             fire(onStepComplete);
-            if (killed) return;
+            if (interrupted(move)) return;
             // A sequence puts what it nests back to the start before the next cycle.
             if (loopType == LoopType::Restart) applyCycle(k + 1, 0.0);
+            if (interrupted(move)) return;
         }
     } else {
         if (fromCycle - toCycle > kMaxCyclesPerSeek) fromCycle = toCycle + kMaxCyclesPerSeek;
         for (long long k = fromCycle; k > toCycle; --k) {
             applyCycle(k, 0.0);
             if (loopType == LoopType::Restart) applyCycle(k - 1, 1.0);
+            if (interrupted(move)) return;
         }
         completedLoops = toCycle;
         complete = false;
     }
     applyCycle(toCycle, toFraction);
+    if (interrupted(move)) return;
     fire(onUpdate);
-    if (killed) return;
-    if (forward && loops >= 0 && to >= total && !complete) finish();
+    if (interrupted(move)) return;
+    if (forward && loops >= 0 && to >= total && !complete) finish(move);
 }
 
-void TweenCore::seekZeroLength(bool forward) {
+void TweenCore::seekZeroLength(bool forward, unsigned move) {
     if (loops < 0) {
         // An endless tween of no length: one cycle per advance.
         applyCycle(0, 1.0);
+        if (interrupted(move)) return;
         ++completedLoops;
         fire(onStepComplete);
-        if (killed) return;
+        if (interrupted(move)) return;
         fire(onUpdate);
         return;
     }
     if (!forward || complete) return;
     applyCycle(loops - 1, 1.0);
+    if (interrupted(move)) return;
     fire(onUpdate);
-    if (killed) return;
-    finish();
+    if (interrupted(move)) return;
+    finish(move);
 }
 
-void TweenCore::finish() {
+void TweenCore::finish(unsigned move) {
     completedLoops = loops;
     complete = true;
     fire(onStepComplete);
-    if (killed) return;
+    if (interrupted(move)) return;
     completed();
-    if (killed) return;
+    if (interrupted(move)) return;
     fire(onComplete);
 }
 
 void TweenCore::resetToStart() {
     if (killed) return;
+    ++epoch;
     if (started && (position > delay || complete)) applyCycle(0, 0.0);
     position = 0.0;
     complete = false;

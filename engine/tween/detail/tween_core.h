@@ -42,6 +42,9 @@ public:
     bool nested = false;
     double position = 0.0;
     long long completedLoops = 0;
+    // Bumps whenever playback is moved, so a callback that moves its own tween (a restart, a
+    // goto) ends the move that called it instead of both fighting over the state.
+    unsigned epoch = 0;
 
     // Settings.
     double delay = 0.0;
@@ -123,8 +126,9 @@ protected:
 private:
     void applyCycle(long long cycle, double fraction);
     void locate(double local, long long& cycle, double& fraction) const;
-    void seekZeroLength(bool forward);
-    void finish();
+    void seekZeroLength(bool forward, unsigned move);
+    void finish(unsigned move);
+    bool interrupted(unsigned move) const { return killed || epoch != move; }
 };
 
 }  // namespace engine::detail

@@ -84,4 +84,35 @@ TEST_F(Callbacks, ACallbackMayKillOrReplaceItsOwnTween) {
     EXPECT_EQ(journal, (Journal{"first"}));
 }
 
+TEST_F(Callbacks, ACallbackThatMovesItsOwnTweenTakesOverFromTheAdvanceThatCalledIt) {
+    int steps = 0;
+    auto t = valueTo(1.0f, 0.1f).setLoops(3).onComplete(note("complete"));
+    t.onStepComplete([&] {
+        if (++steps == 1) t.goTo(0.05f, true);  // back into the first cycle
+    });
+    step(6);
+    EXPECT_NEAR(value, 0.5f, 1e-4);
+    EXPECT_EQ(t.completedLoops(), 0);
+    step(15);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(journal, (Journal{"complete@21"}));
+
+    // A sequence restarted by one of its callbacks does not run the rest of that pass.
+    journal.clear();
+    value = 0.0f;
+    int calls = 0;
+    engine::Sequence sequence = Tweens::sequence();
+    sequence.append(valueTo(1.0f, 0.2f))
+        .appendCallback([&] {
+            if (++calls == 1) sequence.restart();
+        })
+        .appendCallback(note("after"));
+    step(12);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_TRUE(journal.empty());
+    step(12);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(journal, (Journal{"after@45"}));
+}
+
 }  // namespace
