@@ -39,23 +39,16 @@ float Easing::evaluate(Ease ease, float t, float param, float period) {
     if (!(t > 0.0f)) return 0.0f;  // NaN lands at the start too
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InSine:
-            return 1.0f - std::cos(t * kHalfPi);
-        case Ease::OutSine:
-            return std::sin(t * kHalfPi);
-        case Ease::InOutSine:
-            return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return -t * (t - 2.0f);
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
+        case Ease::OutSine: return std::sin(t * kHalfPi);
+        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return -t * (t - 2.0f);
         case Ease::InOutQuad:
             if (t < 0.5f) return 2.0f * t * t;
             return 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-        case Ease::InCubic:
-            return t * t * t;
+        case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1.0f;
             return u * u * u + 1.0f;
@@ -81,10 +74,8 @@ float Easing::evaluate(Ease ease, float t, float param, float period) {
             const float u = 2.0f * t - 2.0f;
             return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
         }
-        case Ease::InBounce:
-            return 1.0f - outBounce(1.0f - t);
-        case Ease::OutBounce:
-            return outBounce(t);
+        case Ease::InBounce: return 1.0f - outBounce(1.0f - t);
+        case Ease::OutBounce: return outBounce(t);
         case Ease::InOutBounce:
             if (t < 0.5f) return 0.5f * (1.0f - outBounce(1.0f - 2.0f * t));
             return 0.5f * outBounce(2.0f * t - 1.0f) + 0.5f;

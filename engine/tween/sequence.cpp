@@ -30,7 +30,7 @@ std::shared_ptr<detail::SequenceCore> Sequence::buildable(const char* action) co
 }
 
 std::shared_ptr<detail::TweenCore> Sequence::adoptable(const detail::SequenceCore& sequence, const Tween& tween,
-                                                      const char* action) {
+                                                       const char* action) {
     auto child = tween.core();
     if (!child) {
         Log::error(std::string("Sequence ") + action + ": the tween is gone; nothing was added");
@@ -97,7 +97,9 @@ Sequence& Sequence::prependInterval(float seconds) {
 
 Sequence& Sequence::appendCallback(std::function<void()> callback) {
     if (auto sequence = buildable("appendCallback")) {
-        sequence->insertCallback(sequence->length(), callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr);
+        sequence->insertCallback(
+            sequence->length(),
+            callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr);
     }
     return *this;
 }
@@ -105,7 +107,8 @@ Sequence& Sequence::appendCallback(std::function<void()> callback) {
 Sequence& Sequence::insertCallback(float atTime, std::function<void()> callback) {
     if (!validTime(atTime, "insertCallback")) return *this;
     if (auto sequence = buildable("insertCallback")) {
-        sequence->insertCallback(atTime, callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr);
+        sequence->insertCallback(
+            atTime, callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr);
     }
     return *this;
 }

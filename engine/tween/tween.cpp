@@ -113,8 +113,10 @@ Tween& Tween::setRelative(bool relative) {
 
 Tween& Tween::setSpeedBased(bool speedBased) {
     if (auto c = unstarted("speed-based flag")) {
-        if (c->isSequence()) Log::error("A sequence cannot be speed-based; its length is what it holds");
-        else c->speedBased = speedBased;
+        if (c->isSequence())
+            Log::error("A sequence cannot be speed-based; its length is what it holds");
+        else
+            c->speedBased = speedBased;
     }
     return *this;
 }

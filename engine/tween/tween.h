@@ -5,8 +5,8 @@
 
 #include "engine/task.h"
 #include "engine/tween/easing.h"
+#include "engine/tween/loop_type.h"
 #include "engine/tween/tween_id.h"
-#include "engine/tween/tween_options.h"
 
 namespace engine {
 

@@ -219,9 +219,8 @@ int TweenManager::play(const TweenId& id) {
 }
 
 bool TweenManager::isTweening(const TweenId& id) const {
-    return std::any_of(_tweens.begin(), _tweens.end(), [&](const std::shared_ptr<TweenCore>& t) {
-        return !t->nested && t->id == id && t->running();
-    });
+    return std::any_of(_tweens.begin(), _tweens.end(),
+                       [&](const std::shared_ptr<TweenCore>& t) { return !t->nested && t->id == id && t->running(); });
 }
 
 bool TweenManager::isTweeningTarget(const Object& target) const {
@@ -236,15 +235,15 @@ bool TweenManager::isTweeningTarget(const Transform& target) const {
 }
 
 std::size_t TweenManager::count() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<TweenCore>& t) {
-        return !t->killed && !t->nested && t->linksAlive();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(),
+                      [](const std::shared_ptr<TweenCore>& t) { return !t->killed && !t->nested && t->linksAlive(); }));
 }
 
 std::size_t TweenManager::playingCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<TweenCore>& t) {
-        return !t->nested && t->running();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(),
+                      [](const std::shared_ptr<TweenCore>& t) { return !t->nested && t->running(); }));
 }
 
 }  // namespace engine

@@ -52,19 +52,21 @@ Tween Tweens::move(GameObject& object, Vector3 end, float duration) {
 
 Tween Tweens::moveAxis(GameObject& object, int axis, float end, float duration) {
     axis = checkedAxis(axis);
-    return make(std::make_shared<TransformTweenCore>(object, TransformTweenCore::Property::Position, onAxis(axis, end), axis),
-                duration);
+    return make(
+        std::make_shared<TransformTweenCore>(object, TransformTweenCore::Property::Position, onAxis(axis, end), axis),
+        duration);
 }
 
 Tween Tweens::localMove(GameObject& object, Vector3 end, float duration) {
-    return make(std::make_shared<TransformTweenCore>(object, TransformTweenCore::Property::LocalPosition, end), duration);
+    return make(std::make_shared<TransformTweenCore>(object, TransformTweenCore::Property::LocalPosition, end),
+                duration);
 }
 
 Tween Tweens::localMoveAxis(GameObject& object, int axis, float end, float duration) {
     axis = checkedAxis(axis);
-    return make(
-        std::make_shared<TransformTweenCore>(object, TransformTweenCore::Property::LocalPosition, onAxis(axis, end), axis),
-        duration);
+    return make(std::make_shared<TransformTweenCore>(object, TransformTweenCore::Property::LocalPosition,
+                                                     onAxis(axis, end), axis),
+                duration);
 }
 
 Tween Tweens::rotate(GameObject& object, Vector3 endEuler, float duration, RotateMode mode) {

@@ -12,11 +12,12 @@
 
 #include "engine/tween/detail/value_tween_core.h"
 #include "engine/tween/easing.h"
+#include "engine/tween/loop_type.h"
+#include "engine/tween/rotate_mode.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_id.h"
 #include "engine/tween/tween_manager.h"
-#include "engine/tween/tween_options.h"
 #include "engine/vector3.h"
 
 namespace engine {
@@ -42,9 +43,15 @@ public:
     static Tween moveZ(GameObject& object, float end, float duration) { return moveAxis(object, 2, end, duration); }
     static Tween localMove(GameObject& object, Vector3 end, float duration);
     static Tween localMoveAxis(GameObject& object, int axis, float end, float duration);
-    static Tween localMoveX(GameObject& object, float end, float duration) { return localMoveAxis(object, 0, end, duration); }
-    static Tween localMoveY(GameObject& object, float end, float duration) { return localMoveAxis(object, 1, end, duration); }
-    static Tween localMoveZ(GameObject& object, float end, float duration) { return localMoveAxis(object, 2, end, duration); }
+    static Tween localMoveX(GameObject& object, float end, float duration) {
+        return localMoveAxis(object, 0, end, duration);
+    }
+    static Tween localMoveY(GameObject& object, float end, float duration) {
+        return localMoveAxis(object, 1, end, duration);
+    }
+    static Tween localMoveZ(GameObject& object, float end, float duration) {
+        return localMoveAxis(object, 2, end, duration);
+    }
 
     // World or local rotation to Euler angles in degrees (see RotateMode).
     static Tween rotate(GameObject& object, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
@@ -52,14 +59,21 @@ public:
 
     // Local scale.
     static Tween scale(GameObject& object, Vector3 end, float duration);
-    static Tween scale(GameObject& object, float end, float duration) { return scale(object, Vector3{end, end, end}, duration); }
+    static Tween scale(GameObject& object, float end, float duration) {
+        return scale(object, Vector3{end, end, end}, duration);
+    }
 
-    // Swings around the start value and back to it (see VibrationTweenCore): `vibrato` swings a
-    // second; a punch's `elasticity` (0..1) is how far it swings back past the start; a shake's
-    // `randomness` (degrees) how far each swing turns from the opposite of the last.
-    static Tween punchPosition(GameObject& object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    static Tween punchRotation(GameObject& object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    static Tween punchScale(GameObject& object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    // Local position, rotation (Euler offsets in degrees) or scale swings around its start value
+    // and lands back on it exactly. `vibrato`: swings a second (at least one). A punch swings
+    // towards `punch` and back past the start by `elasticity` (0..1) of each swing, shrinking; a
+    // shake swings in directions drawn from the engine's seeded random source, each turned up to
+    // `randomness` degrees from the opposite of the last, scaled per axis by `strength`.
+    static Tween punchPosition(GameObject& object, Vector3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1.0f);
+    static Tween punchRotation(GameObject& object, Vector3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1.0f);
+    static Tween punchScale(GameObject& object, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
     static Tween shakePosition(GameObject& object, float duration, Vector3 strength, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);
     static Tween shakeRotation(GameObject& object, float duration, Vector3 strength, int vibrato = 10,
@@ -74,8 +88,8 @@ public:
     // float, double, whole numbers, Vector2, Vector3, Color, std::string (revealed character by
     // character from the current text to `end`). The tween has no target until given one.
     template <detail::Tweenable T>
-    static Tween to(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-                    T end, float duration) {
+    static Tween to(std::type_identity_t<std::function<T()>> getter,
+                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
         return make(std::make_shared<detail::ValueTweenCore<T>>(std::move(getter), std::move(setter), std::move(end)),
                     duration);
     }

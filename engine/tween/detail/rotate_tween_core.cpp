@@ -16,8 +16,10 @@ Quaternion RotateTweenCore::read(const GameObject& object) const {
 }
 
 void RotateTweenCore::write(GameObject& object, Quaternion value) const {
-    if (_local) object.transform().setLocalRotation(value);
-    else object.transform().setRotation(value);
+    if (_local)
+        object.transform().setLocalRotation(value);
+    else
+        object.transform().setRotation(value);
 }
 
 void RotateTweenCore::startup() {
@@ -32,13 +34,9 @@ void RotateTweenCore::startup() {
                 _endAngles[axis] = _startAngles[axis] + Mathf::deltaAngle(_startAngles[axis], _endAngles[axis]);
             }
             break;
-        case RotateMode::FastBeyond360:
-            _endAngles = relative ? _startAngles + _given : _given;
-            break;
+        case RotateMode::FastBeyond360: _endAngles = relative ? _startAngles + _given : _given; break;
         case RotateMode::WorldAxisAdd:
-        case RotateMode::LocalAxisAdd:
-            _added = _given;
-            break;
+        case RotateMode::LocalAxisAdd: _added = _given; break;
     }
 }
 
@@ -54,16 +52,15 @@ void RotateTweenCore::apply(double fraction) {
     switch (_mode) {
         case RotateMode::Fast:
         case RotateMode::FastBeyond360:
-            if (t >= 1.0f) write(*object, Quaternion::euler(_endAngles));
-            else if (t == 0.0f) write(*object, _startRotation);
-            else write(*object, Quaternion::euler(TweenValue<Vector3>::blend(_startAngles, _endAngles, t)));
+            if (t >= 1.0f)
+                write(*object, Quaternion::euler(_endAngles));
+            else if (t == 0.0f)
+                write(*object, _startRotation);
+            else
+                write(*object, Quaternion::euler(TweenValue<Vector3>::blend(_startAngles, _endAngles, t)));
             break;
-        case RotateMode::WorldAxisAdd:
-            write(*object, Quaternion::euler(_added * t) * _startRotation);
-            break;
-        case RotateMode::LocalAxisAdd:
-            write(*object, _startRotation * Quaternion::euler(_added * t));
-            break;
+        case RotateMode::WorldAxisAdd: write(*object, Quaternion::euler(_added * t) * _startRotation); break;
+        case RotateMode::LocalAxisAdd: write(*object, _startRotation * Quaternion::euler(_added * t)); break;
     }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/quaternion.h"
 #include "engine/ref.h"
 #include "engine/tween/detail/tween_core.h"
-#include "engine/tween/tween_options.h"
+#include "engine/tween/rotate_mode.h"
 #include "engine/vector3.h"
 
 namespace engine::detail {

@@ -100,8 +100,11 @@ void SequenceCore::moveTo(double time) {
         if (killed || epoch != move) return;
         Item& item = *it;
         if (item.start >= time - epsilon) {
-            if (item.tween) item.tween->resetToStart();
-            else item.fired = false;
+            if (item.tween) {
+                item.tween->resetToStart();
+            } else {
+                item.fired = false;
+            }
         } else if (item.tween) {
             item.tween->seek(time - item.start);
         }

@@ -7,8 +7,8 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/tween/easing.h"
+#include "engine/tween/loop_type.h"
 #include "engine/tween/tween_id.h"
-#include "engine/tween/tween_options.h"
 
 namespace engine::detail {
 

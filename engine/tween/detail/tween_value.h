@@ -26,8 +26,7 @@ struct TweenValue<T> {
 
 // Whole numbers round to the nearest, an exact half to the even one.
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct TweenValue<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct TweenValue<T> {
     static T blend(T a, T b, float t) {
         const double v = static_cast<double>(a) * (1.0 - t) + static_cast<double>(b) * t;
         return static_cast<T>(std::nearbyint(v));

@@ -35,8 +35,10 @@ void VibrationTweenCore::startup() {
         case Property::LocalScale: _startVector = t.localScale(); break;
     }
     const int swings = std::max(1, static_cast<int>(std::lround(std::max(0, _shape.vibrato) * duration)));
-    if (_shape.kind == Kind::Punch) buildPunch(swings);
-    else buildShake(swings);
+    if (_shape.kind == Kind::Punch)
+        buildPunch(swings);
+    else
+        buildShake(swings);
 }
 
 void VibrationTweenCore::buildPunch(int swings) {

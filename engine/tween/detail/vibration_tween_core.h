@@ -26,7 +26,7 @@ public:
         Kind kind = Kind::Punch;
         Vector3 vector;
         int vibrato = 10;
-        float elasticity = 1.0f;  // punch
+        float elasticity = 1.0f;   // punch
         float randomness = 90.0f;  // shake, degrees
         bool fadeOut = true;       // shake
     };

@@ -54,9 +54,10 @@ TEST_F(Callbacks, ACallbackThatThrowsIsLoggedAndTheLibraryGoesOn) {
 }
 
 TEST_F(Callbacks, AGetterOrSetterThatThrowsKillsOnlyItsOwnTween) {
-    auto broken = Tweens::to<float>([]() -> float { throw std::runtime_error("getter boom"); }, [](float) {}, 1.0f, 1.0f)
-                      .onComplete(note("never"))
-                      .onKill(note("broken killed"));
+    auto broken =
+        Tweens::to<float>([]() -> float { throw std::runtime_error("getter boom"); }, [](float) {}, 1.0f, 1.0f)
+            .onComplete(note("never"))
+            .onKill(note("broken killed"));
     auto fine = valueTo(1.0f, 0.5f);
     step(30);
     EXPECT_FALSE(broken.isActive());

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "engine/task.h"
-#include "engine/wait.h"
 #include "engine/tween/tweens.h"
+#include "engine/wait.h"
 #include "tween_fixture.h"
 
 namespace {
@@ -199,7 +198,11 @@ TEST_F(Control, CompletingAnIdCompletesEachRunningTweenOnceEvenIfItsCallbackStar
     // A new hit completes the previous flash, whose end starts nothing; a punch started from a
     // completion callback with the same id survives the call that completed the first.
     int flashes = 0;
-    auto flash = [&] { Tweens::delayedCall(0.2f, [&] { ++flashes; }, true).setId("flash"); };
+    auto flash = [&] {
+        Tweens::delayedCall(
+            0.2f, [&] { ++flashes; }, true)
+            .setId("flash");
+    };
     flash();
     step(3);
     EXPECT_EQ(Tweens::complete("flash"), 1);

@@ -1,11 +1,10 @@
+#include "engine/tween/easing.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 #include <vector>
-
-#include "engine/tween/easing.h"
 
 namespace {
 

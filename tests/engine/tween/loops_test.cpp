@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/tween/tweens.h"
@@ -40,10 +39,9 @@ TEST_P(Loops, ValuesStepCallbacksAndCompletionFollowTheLoopKind) {
     const LoopCase& c = GetParam();
     int steps = 0;
     bool completed = false;
-    auto tween = valueTo(1.0f, 0.5f)
-                     .setLoops(c.loops, c.type)
-                     .onStepComplete([&] { ++steps; })
-                     .onComplete([&] { completed = true; });
+    auto tween = valueTo(1.0f, 0.5f).setLoops(c.loops, c.type).onStepComplete([&] { ++steps; }).onComplete([&] {
+        completed = true;
+    });
     int frame = 0;
     for (const auto& [at, expected] : c.samples) {
         step(at - frame);

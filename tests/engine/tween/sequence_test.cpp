@@ -29,14 +29,14 @@ protected:
 
 TEST_F(Sequences, AppendJoinInsertIntervalsAndCallbacksHappenAtTheirFrames) {
     auto sequence = Tweens::sequence()
-                        .append(part("A", 0.5f))          // A 0.0 .. 0.5
-                        .join(part("B", 0.3f))            // B 0.0 .. 0.3, with A
-                        .appendInterval(0.2f)             // up to 0.7
-                        .appendCallback(note("c1"))       // at 0.7
-                        .join(part("C", 0.2f))            // C 0.5 .. 0.7: where the interval went in
-                        .insert(1.0f, part("D", 0.2f))    // D 1.0 .. 1.2
+                        .append(part("A", 0.5f))        // A 0.0 .. 0.5
+                        .join(part("B", 0.3f))          // B 0.0 .. 0.3, with A
+                        .appendInterval(0.2f)           // up to 0.7
+                        .appendCallback(note("c1"))     // at 0.7
+                        .join(part("C", 0.2f))          // C 0.5 .. 0.7: where the interval went in
+                        .insert(1.0f, part("D", 0.2f))  // D 1.0 .. 1.2
                         .insertCallback(0.25f, note("c0"))
-                        .prependInterval(0.1f)            // everything 0.1 later
+                        .prependInterval(0.1f)  // everything 0.1 later
                         .onComplete(note("sequence"));
     EXPECT_NEAR(sequence.duration(), 1.3f, 1e-6);
     step(20, tenth);

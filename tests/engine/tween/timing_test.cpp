@@ -81,7 +81,7 @@ TEST_F(Timing, SpeedBasedDurationIsTheDistanceAtTheStartOverTheSpeed) {
     auto& o = object();
     o.transform().setPosition({2, 0, 0});
     auto tween = Tweens::move(o, {2, 0, 10}, 5.0f).setSpeedBased().setEase(Ease::Linear).setDelay(0.5f);
-    EXPECT_EQ(tween.duration(), 0.0f);  // not known before the start
+    EXPECT_EQ(tween.duration(), 0.0f);     // not known before the start
     o.transform().setPosition({2, 0, 5});  // moved during the delay: 5 units left, one second
     step(30);
     EXPECT_NEAR(tween.duration(), 1.0f, 1e-6);

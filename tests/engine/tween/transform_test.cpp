@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "engine/mathf.h"
@@ -128,17 +127,35 @@ struct Vibration {
 void PrintTo(const Vibration& v, std::ostream* os) { *os << v.name; }
 
 const std::vector<Vibration> kVibrations = {
-    {"PunchPosition", [](GameObject& o) { return Tweens::punchPosition(o, {0, 1, 0}, 0.5f); },
+    {"PunchPosition",
+     [](GameObject& o) {
+         return Tweens::punchPosition(o, {0, 1, 0}, 0.5f);
+     },
      [](const GameObject& o) { return o.transform().localPosition(); }},
-    {"PunchRotation", [](GameObject& o) { return Tweens::punchRotation(o, {0, 0, 10}, 0.1f, 30, 1.0f); },
+    {"PunchRotation",
+     [](GameObject& o) {
+         return Tweens::punchRotation(o, {0, 0, 10}, 0.1f, 30, 1.0f);
+     },
      [](const GameObject& o) { return o.transform().localRotation() * Vector3::up(); }},
-    {"PunchScaleWithoutVibrato", [](GameObject& o) { return Tweens::punchScale(o, {0.25f, 0.25f, 0.25f}, 0.5f, 0, 0.0f); },
+    {"PunchScaleWithoutVibrato",
+     [](GameObject& o) {
+         return Tweens::punchScale(o, {0.25f, 0.25f, 0.25f}, 0.5f, 0, 0.0f);
+     },
      [](const GameObject& o) { return o.transform().localScale(); }},
-    {"ShakePosition", [](GameObject& o) { return Tweens::shakePosition(o, 0.15f, {1, 0, -1}, 10, 90.0f); },
+    {"ShakePosition",
+     [](GameObject& o) {
+         return Tweens::shakePosition(o, 0.15f, {1, 0, -1}, 10, 90.0f);
+     },
      [](const GameObject& o) { return o.transform().localPosition(); }},
-    {"ShakeRotation", [](GameObject& o) { return Tweens::shakeRotation(o, 0.5f, {0, 30, 0}, 10, 90.0f, false); },
+    {"ShakeRotation",
+     [](GameObject& o) {
+         return Tweens::shakeRotation(o, 0.5f, {0, 30, 0}, 10, 90.0f, false);
+     },
      [](const GameObject& o) { return o.transform().localRotation() * Vector3::forward(); }},
-    {"ShakeScale", [](GameObject& o) { return Tweens::shakeScale(o, 0.5f, {0.5f, 0.5f, 0.5f}); },
+    {"ShakeScale",
+     [](GameObject& o) {
+         return Tweens::shakeScale(o, 0.5f, {0.5f, 0.5f, 0.5f});
+     },
      [](const GameObject& o) { return o.transform().localScale(); }},
 };
 
@@ -194,7 +211,7 @@ TEST_F(Transforms, JumpArcsAboveTheLineAndLandsExactlyOnTheEnd) {
     Tweens::jump(twice, {4, 0, 0}, 1.0f, 2, 1.0f).setEase(Ease::Linear);
     step(30);
     expectNear(once.transform().position(), Vector3{1.65f, 0.35f + 2.0f, -0.95f});  // the top of the hop
-    expectNear(twice.transform().position(), {2, 0, 0});                           // between two hops
+    expectNear(twice.transform().position(), {2, 0, 0});                            // between two hops
     step(15);
     expectNear(twice.transform().position(), {3, 1, 0});  // the top of the second hop
     step(15);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ TEST_F(Values, EveryValueKindBlendsAndLandsExactlyOnItsEnd) {
     Tweens::to<double>([&] { return precise; }, [&](double v) { precise = v; }, 0.1, 0.5f).setEase(Ease::Linear);
     Tweens::to<engine::Vector2>([&] { return flat; }, [&](engine::Vector2 v) { flat = v; }, {4, -2}, 0.5f)
         .setEase(Ease::Linear);
-    Tweens::to<engine::Color>([&] { return colour; }, [&](engine::Color c) { colour = c; }, engine::Color::green(), 0.5f)
+    Tweens::to<engine::Color>([&] { return colour; }, [&](engine::Color c) { colour = c; }, engine::Color::green(),
+                              0.5f)
         .setEase(Ease::Linear);
     step(9);  // 0.3 of the way
     EXPECT_EQ(whole, 3);

@@ -2,9 +2,6 @@
 
 namespace engine {
 
-// How a looping tween starts its next cycle: from the start again, or back from the end.
-enum class LoopType { Restart, Yoyo };
-
 // How a rotation tween reads its end value (Euler angles in degrees).
 enum class RotateMode {
     // To the end rotation the short way on each axis: never more than half a turn per axis.
