@@ -113,10 +113,11 @@ Tween& Tween::setRelative(bool relative) {
 
 Tween& Tween::setSpeedBased(bool speedBased) {
     if (auto c = unstarted("speed-based flag")) {
-        if (c->isSequence())
+        if (c->isSequence()) {
             Log::error("A sequence cannot be speed-based; its length is what it holds");
-        else
+        } else {
             c->speedBased = speedBased;
+        }
     }
     return *this;
 }

@@ -51,14 +51,14 @@ void RotateTweenCore::apply(double fraction) {
     const float t = eased(fraction);
     switch (_mode) {
         case RotateMode::Fast:
-        case RotateMode::FastBeyond360:
-            if (t >= 1.0f)
-                write(*object, Quaternion::euler(_endAngles));
-            else if (t == 0.0f)
-                write(*object, _startRotation);
-            else
-                write(*object, Quaternion::euler(TweenValue<Vector3>::blend(_startAngles, _endAngles, t)));
+        case RotateMode::FastBeyond360: {
+            // Exact at both ends: the start as it was, the end as asked.
+            Quaternion q = _startRotation;
+            if (t >= 1.0f) q = Quaternion::euler(_endAngles);
+            else if (t != 0.0f) q = Quaternion::euler(TweenValue<Vector3>::blend(_startAngles, _endAngles, t));
+            write(*object, q);
             break;
+        }
         case RotateMode::WorldAxisAdd: write(*object, Quaternion::euler(_added * t) * _startRotation); break;
         case RotateMode::LocalAxisAdd: write(*object, _startRotation * Quaternion::euler(_added * t)); break;
     }
