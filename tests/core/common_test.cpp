@@ -31,7 +31,9 @@ TEST_F(Wipe, DeletesEveryPreferenceAndFileAndTheFolder) {
     EXPECT_FALSE(e().preferences().hasKey("Level"));
     EXPECT_FALSE(fs::exists(data));
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Warning, "DeleteAllSave"), 1u);
-    EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, "delete:"), 4u) << "three files and the preferences";
+    for (const char* file : {"a.json", "b.json", "top.json", "preferences.json"}) {
+        EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, file), 1u) << file << " is logged before it goes";
+    }
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error), 0u);
 }
 
