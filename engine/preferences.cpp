@@ -1,5 +1,6 @@
 #include "engine/preferences.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/file_system.h"
@@ -38,7 +39,14 @@ std::string Preferences::getString(std::string_view key, std::string_view defaul
 }
 
 void Preferences::setInt(std::string_view key, int value) { put(key, value); }
-void Preferences::setFloat(std::string_view key, float value) { put(key, value); }
+void Preferences::setFloat(std::string_view key, float value) {
+    // JSON has no NaN or infinity; written, it would make the whole file unreadable next time.
+    if (!std::isfinite(value)) {
+        Log::error("Preference " + std::string(key) + " cannot hold " + std::to_string(value) + "; it keeps its value");
+        return;
+    }
+    put(key, value);
+}
 void Preferences::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
 
 bool Preferences::hasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
@@ -70,13 +78,18 @@ void Preferences::open(const std::filesystem::path& file) {
         for (auto it = doc.begin(); it != doc.end(); ++it) {
             const Json& entry = it.value();
             if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry for key " + it.key());
-            const auto& [type, value] = *entry.items().begin();
+            // Not through items(): its proxy is a temporary and the names would outlive it.
+            const auto first = entry.begin();
+            const std::string& type = first.key();
+            const Json& value = first.value();
             if (type == "int" && value.is_number_integer()) {
                 int v = 0;
                 JsonValue<int>::read(value, v);
                 loaded.emplace(it.key(), v);
             } else if (type == "float" && value.is_number()) {
-                loaded.emplace(it.key(), value.get<float>());
+                float v = 0.0f;
+                JsonValue<float>::read(value, v);
+                loaded.emplace(it.key(), v);
             } else if (type == "string" && value.is_string()) {
                 loaded.emplace(it.key(), value.get<std::string>());
             } else {
@@ -107,10 +120,18 @@ bool Preferences::save() {
             },
             value);
     }
+    std::string text;
+    try {
+        text = doc.dump(1);
+    } catch (const Json::exception&) {
+        // Text that is not UTF-8 cannot go into JSON: its bad bytes are replaced so the rest is saved.
+        Log::error("A preference holds text that is not UTF-8; its bad bytes are saved as U+FFFD");
+        text = doc.dump(1, ' ', false, Json::error_handler_t::replace);
+    }
     std::string error;
     // The data folder may have been wiped while the game runs; it is made again.
     const bool ok = FileSystem::createDirectories(_file.parent_path(), &error) &&
-                    FileSystem::writeFileAtomic(_file, doc.dump(1), &error);
+                    FileSystem::writeFileAtomic(_file, text, &error);
     if (!ok) {
         if (!_failing) Log::error("Cannot save the preferences: " + error);
         _failing = true;
