@@ -45,7 +45,9 @@ bool FileSystem::writeFileAtomic(const Path& path, std::string_view content, std
         setError(error, "cannot write " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(fd, content);
+    // Flushed to the disk before the rename, so a power cut cannot leave the new name on a file
+    // whose content never reached the disk.
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
     int failure = written ? 0 : errno;
     if (::close(fd) != 0 && written) failure = errno;
     if (!written || failure != 0) {
