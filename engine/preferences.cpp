@@ -86,7 +86,7 @@ void Preferences::open(const std::filesystem::path& file) {
         for (auto it = doc.begin(); it != doc.end(); ++it) {
             const SortedJson& entry = it.value();
             if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry for key " + it.key());
-            // Not through items(): its proxy is a temporary and the names would outlive it.
+            // Not through items(): its proxy is a temporary, and names bound into it would dangle.
             const auto first = entry.begin();
             const std::string& type = first.key();
             const Json value(first.value());
