@@ -163,6 +163,8 @@ const std::vector<ReadCase>& readCases() {
     return cases;
 }
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.json; }
+
 class ReadModes : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadModes, FreshAndOverwrite) {
@@ -180,6 +182,8 @@ struct MismatchCase {
     const char* json;
     const char* message;  // the whole message: the path, then what was wrong
 };
+
+void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.json; }
 
 class Mismatch : public ::testing::TestWithParam<MismatchCase> {};
 

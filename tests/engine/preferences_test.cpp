@@ -2,12 +2,14 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,8 @@ struct Moment {
     const char* name;
     std::function<void(std::optional<engine::Engine>&)> happen;
 };
+
+void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
 
 class SavingMoment : public PreferencesTest, public ::testing::WithParamInterface<Moment> {};
 
