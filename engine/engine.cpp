@@ -117,6 +117,8 @@ void Engine::setApplicationFocused(bool focused) {
 }
 
 void Engine::setPersistentDataPath(const std::filesystem::path& folder) {
+    // Changes not yet saved belong to the folder they were made in.
+    _preferences.saveIfDirty();
     _persistentDataPath = folder;
     _deviceId.reset();
     std::string error;

@@ -50,8 +50,8 @@ public:
     DebugOptions& debugOptions() { return _debugOptions; }
     AnalyticsJournal& analytics() { return _analytics; }
 
-    // The persistent data folder: created when set; the preferences live in it. Empty until set,
-    // and then nothing is written to disk.
+    // The persistent data folder: created when set; the preferences live in it (unsaved changes
+    // are saved to the old folder first). Empty until set, and then nothing is written to disk.
     void setPersistentDataPath(const std::filesystem::path& folder);
     const std::filesystem::path& persistentDataPath() const { return _persistentDataPath; }
     // Made once per device and kept in the data folder.

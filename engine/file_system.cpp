@@ -45,11 +45,14 @@ bool FileSystem::writeFileAtomic(const Path& path, std::string_view content, std
         setError(error, "cannot write " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(fd, content);
-    const int savedErrno = errno;
-    if (::close(fd) != 0 || !written) {
+    // Flushed to the disk before the rename, so a power cut cannot leave the new name on a file
+    // whose content never reached the disk.
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && written) failure = errno;
+    if (!written || failure != 0) {
         ::unlink(temp.c_str());
-        setError(error, "cannot write " + temp.string() + ": " + std::strerror(written ? errno : savedErrno));
+        setError(error, "cannot write " + temp.string() + ": " + std::strerror(failure));
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {

@@ -12,9 +12,15 @@ namespace engine {
 // that does not fit its field throws JsonMappingError naming the member.
 class JsonMapping {
 public:
+    // Text that is not UTF-8 cannot be written and throws JsonMappingError.
     template <class T>
     static std::string write(const T& value, bool indented = false) {
-        return toJson(value).dump(indented ? 2 : -1);
+        const Json json = toJson(value);
+        try {
+            return json.dump(indented ? 2 : -1);
+        } catch (const Json::exception& e) {
+            throw JsonMappingError(std::string("cannot write JSON: ") + e.what());
+        }
     }
 
     // A fresh value: members the text leaves out take their empty value.
@@ -28,8 +34,18 @@ public:
     static T read(std::string_view text) {
         return read<T>(parse(text));
     }
+    // Text, not a JSON string value, whatever converts to both.
+    template <class T>
+    static T read(const std::string& text) {
+        return read<T>(std::string_view(text));
+    }
+    template <class T>
+    static T read(const char* text) {
+        return read<T>(std::string_view(text));
+    }
 
-    // Into an existing record: members the text leaves out keep their value.
+    // Into an existing record: members the text leaves out keep their value, in nested records
+    // and in the elements of lists and maps the text lists again too.
     template <FieldRecord T>
     static void overwrite(T& target, const Json& json) {
         JsonValue<T>::overwrite(json, target);
@@ -37,6 +53,14 @@ public:
     template <FieldRecord T>
     static void overwrite(T& target, std::string_view text) {
         overwrite(target, parse(text));
+    }
+    template <FieldRecord T>
+    static void overwrite(T& target, const std::string& text) {
+        overwrite(target, std::string_view(text));
+    }
+    template <FieldRecord T>
+    static void overwrite(T& target, const char* text) {
+        overwrite(target, std::string_view(text));
     }
 
     // Text to a JSON value; malformed text throws JsonMappingError.

@@ -56,6 +56,16 @@ void within(const std::string& member, F&& f) {
     }
 }
 
+// The number type of a map key: the key itself, or an enumeration's underlying type.
+template <class K, bool = std::is_enum_v<K>>
+struct KeyNumber {
+    using type = K;
+};
+template <class K>
+struct KeyNumber<K, true> {
+    using type = std::underlying_type_t<K>;
+};
+
 }  // namespace detail
 
 template <class T>
@@ -69,6 +79,18 @@ Json toJson(const T& value) {
 template <class T>
 void fromJson(const Json& j, T& out) {
     JsonValue<T>::read(j, out);
+}
+
+template <class T>
+concept Overwritable = requires(const Json& j, T& out) { JsonValue<T>::overwrite(j, out); };
+
+// Reads into an existing value. A record keeps the members the text leaves out, and so does what
+// it holds: the element of a list at a position the text lists again, the entry of a map under a
+// key the text names again. Other values are read fresh.
+template <class T>
+void overwriteFromJson(const Json& j, T& out) {
+    if constexpr (Overwritable<T>) JsonValue<T>::overwrite(j, out);
+    else JsonValue<T>::read(j, out);
 }
 
 template <>
@@ -106,9 +128,12 @@ struct JsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
         if (j.is_number_float()) {
             // Integral floats are accepted (3.0 is 3); fractions are not.
             const double d = j.get<double>();
-            if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
-                throw JsonMappingError("expected an integer, got " + j.dump());
+            if (!std::isfinite(d) || d != std::floor(d)) throw JsonMappingError("expected an integer, got " + j.dump());
+            // The range as powers of two, which a double holds exactly; max() as a double rounds up to
+            // the first value past the range, and converting that is undefined.
+            constexpr double upper = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            constexpr double lower = std::is_signed_v<T> ? -upper : 0.0;
+            if (d < lower || d >= upper) outOfRange(j);
             out = static_cast<T>(d);
             return;
         }
@@ -134,7 +159,9 @@ struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
     static void read(const Json& j, T& out) {
         if (!j.is_number()) detail::mismatch(j, "a number");
-        out = static_cast<T>(j.get<double>());
+        const T v = static_cast<T>(j.get<double>());
+        if (!std::isfinite(v)) throw JsonMappingError("number out of range for a float: " + j.dump());
+        out = v;
     }
 };
 
@@ -170,7 +197,17 @@ struct JsonValue<std::vector<T>> {
         for (const auto& e : v) a.push_back(toJson(e));
         return a;
     }
-    static void read(const Json& j, std::vector<T>& out) {
+    static void read(const Json& j, std::vector<T>& out) { readInto(j, out, false); }
+    static void overwrite(const Json& j, std::vector<T>& out)
+        requires Overwritable<T> && std::is_copy_constructible_v<T>
+    {
+        readInto(j, out, true);
+    }
+
+private:
+    // The list takes the text's length; with `keep`, an element at a position that was already
+    // there starts from its old value.
+    static void readInto(const Json& j, std::vector<T>& out, bool keep) {
         if (j.is_null()) {
             out.clear();
             return;
@@ -180,7 +217,10 @@ struct JsonValue<std::vector<T>> {
         result.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             T item = emptyValue<T>();
-            detail::within("[" + std::to_string(i) + "]", [&] { fromJson(j[i], item); });
+            if constexpr (Overwritable<T> && std::is_copy_constructible_v<T>) {
+                if (keep && i < out.size()) item = out[i];
+            }
+            detail::within("[" + std::to_string(i) + "]", [&] { overwriteFromJson(j[i], item); });
             result.push_back(std::move(item));
         }
         out = std::move(result);
@@ -200,7 +240,7 @@ struct JsonValue<std::map<K, T>> {
         if constexpr (std::is_same_v<K, std::string>) {
             return s;
         } else {
-            using N = std::conditional_t<std::is_enum_v<K>, std::underlying_type_t<K>, K>;
+            using N = typename detail::KeyNumber<K>::type;
             N n{};
             auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
             if (ec != std::errc() || end != s.data() + s.size()) throw JsonMappingError("bad map key '" + s + "'");
@@ -212,7 +252,17 @@ struct JsonValue<std::map<K, T>> {
         for (const auto& [k, v] : m) o[key(k)] = toJson(v);
         return o;
     }
-    static void read(const Json& j, std::map<K, T>& out) {
+    static void read(const Json& j, std::map<K, T>& out) { readInto(j, out, false); }
+    static void overwrite(const Json& j, std::map<K, T>& out)
+        requires Overwritable<T> && std::is_copy_constructible_v<T>
+    {
+        readInto(j, out, true);
+    }
+
+private:
+    // The map takes the text's keys; with `keep`, an entry under a key that was already there
+    // starts from its old value.
+    static void readInto(const Json& j, std::map<K, T>& out, bool keep) {
         if (j.is_null()) {
             out.clear();
             return;
@@ -220,9 +270,13 @@ struct JsonValue<std::map<K, T>> {
         if (!j.is_object()) detail::mismatch(j, "an object");
         std::map<K, T> result;
         for (auto it = j.begin(); it != j.end(); ++it) {
+            K k = parseKey(it.key());
             T item = emptyValue<T>();
-            detail::within(it.key(), [&] { fromJson(it.value(), item); });
-            result.emplace(parseKey(it.key()), std::move(item));
+            if constexpr (Overwritable<T> && std::is_copy_constructible_v<T>) {
+                if (auto old = out.find(k); keep && old != out.end()) item = old->second;
+            }
+            detail::within(it.key(), [&] { overwriteFromJson(it.value(), item); });
+            result.insert_or_assign(std::move(k), std::move(item));
         }
         out = std::move(result);
     }
@@ -240,6 +294,17 @@ struct JsonValue<std::optional<T>> {
         fromJson(j, item);
         out = std::move(item);
     }
+    static void overwrite(const Json& j, std::optional<T>& out)
+        requires Overwritable<T> && std::is_copy_constructible_v<T>
+    {
+        if (j.is_null() || !out) {
+            read(j, out);
+            return;
+        }
+        T item = *out;
+        overwriteFromJson(j, item);
+        out = std::move(item);
+    }
 };
 
 // Small engine value types are objects of their components.
@@ -252,15 +317,18 @@ Json writeFloats(const char* const (&names)[N], const float (&values)[N]) {
     return o;
 }
 
+// With `keep`, a component the text leaves out keeps its value; otherwise it is 0. Nothing
+// changes unless every component reads.
 template <std::size_t N>
-void readFloats(const Json& j, const char* const (&names)[N], float* const (&out)[N]) {
+void readFloats(const Json& j, const char* const (&names)[N], float* const (&out)[N], bool keep) {
     if (!j.is_object()) mismatch(j, "an object");
+    float values[N];
     for (std::size_t i = 0; i < N; ++i) {
         auto it = j.find(names[i]);
-        float v = 0.0f;
-        if (it != j.end()) within(names[i], [&] { JsonValue<float>::read(*it, v); });
-        *out[i] = v;
+        values[i] = keep ? *out[i] : 0.0f;
+        if (it != j.end()) within(names[i], [&] { JsonValue<float>::read(*it, values[i]); });
     }
+    for (std::size_t i = 0; i < N; ++i) *out[i] = values[i];
 }
 
 }  // namespace detail
@@ -269,28 +337,32 @@ template <>
 struct JsonValue<Vector2> {
     static constexpr const char* names[2] = {"x", "y"};
     static Json write(const Vector2& v) { return detail::writeFloats(names, {v.x, v.y}); }
-    static void read(const Json& j, Vector2& v) { detail::readFloats(j, names, {&v.x, &v.y}); }
+    static void read(const Json& j, Vector2& v) { detail::readFloats(j, names, {&v.x, &v.y}, false); }
+    static void overwrite(const Json& j, Vector2& v) { detail::readFloats(j, names, {&v.x, &v.y}, true); }
 };
 
 template <>
 struct JsonValue<Vector3> {
     static constexpr const char* names[3] = {"x", "y", "z"};
     static Json write(const Vector3& v) { return detail::writeFloats(names, {v.x, v.y, v.z}); }
-    static void read(const Json& j, Vector3& v) { detail::readFloats(j, names, {&v.x, &v.y, &v.z}); }
+    static void read(const Json& j, Vector3& v) { detail::readFloats(j, names, {&v.x, &v.y, &v.z}, false); }
+    static void overwrite(const Json& j, Vector3& v) { detail::readFloats(j, names, {&v.x, &v.y, &v.z}, true); }
 };
 
 template <>
 struct JsonValue<Quaternion> {
     static constexpr const char* names[4] = {"x", "y", "z", "w"};
     static Json write(const Quaternion& v) { return detail::writeFloats(names, {v.x, v.y, v.z, v.w}); }
-    static void read(const Json& j, Quaternion& v) { detail::readFloats(j, names, {&v.x, &v.y, &v.z, &v.w}); }
+    static void read(const Json& j, Quaternion& v) { detail::readFloats(j, names, {&v.x, &v.y, &v.z, &v.w}, false); }
+    static void overwrite(const Json& j, Quaternion& v) { detail::readFloats(j, names, {&v.x, &v.y, &v.z, &v.w}, true); }
 };
 
 template <>
 struct JsonValue<Color> {
     static constexpr const char* names[4] = {"r", "g", "b", "a"};
     static Json write(const Color& v) { return detail::writeFloats(names, {v.r, v.g, v.b, v.a}); }
-    static void read(const Json& j, Color& v) { detail::readFloats(j, names, {&v.r, &v.g, &v.b, &v.a}); }
+    static void read(const Json& j, Color& v) { detail::readFloats(j, names, {&v.r, &v.g, &v.b, &v.a}, false); }
+    static void overwrite(const Json& j, Color& v) { detail::readFloats(j, names, {&v.r, &v.g, &v.b, &v.a}, true); }
 };
 
 // Records with declared fields: an object of their members in declaration order.
@@ -308,7 +380,8 @@ struct JsonValue<T> {
         overwrite(j, result);
         out = std::move(result);
     }
-    // Members the text leaves out keep their current value; members the record lacks are ignored.
+    // Members the text leaves out keep their current value, nested records' members too; members
+    // the record lacks are ignored.
     static void overwrite(const Json& j, T& out) {
         if (!j.is_object()) detail::mismatch(j, "an object");
         std::apply(
@@ -316,7 +389,7 @@ struct JsonValue<T> {
                 (
                     [&] {
                         auto it = j.find(f.name);
-                        if (it != j.end()) detail::within(f.name, [&] { fromJson(*it, out.*(f.member)); });
+                        if (it != j.end()) detail::within(f.name, [&] { overwriteFromJson(*it, out.*(f.member)); });
                     }(),
                     ...);
             },

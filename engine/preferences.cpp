@@ -1,5 +1,6 @@
 #include "engine/preferences.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/file_system.h"
@@ -7,6 +8,14 @@
 #include "engine/log.h"
 
 namespace engine {
+namespace {
+
+// The file is read and written through nlohmann's sorted object: keys are unique and in the store's
+// order already, and its look-ups stay logarithmic where the insertion-ordered one searches every
+// key, which made a save of a thousand keys cost milliseconds.
+using SortedJson = nlohmann::json;
+
+}  // namespace
 
 template <class T>
 const T* Preferences::find(std::string_view key) const {
@@ -38,7 +47,14 @@ std::string Preferences::getString(std::string_view key, std::string_view defaul
 }
 
 void Preferences::setInt(std::string_view key, int value) { put(key, value); }
-void Preferences::setFloat(std::string_view key, float value) { put(key, value); }
+void Preferences::setFloat(std::string_view key, float value) {
+    // JSON has no NaN or infinity; written, it would make the whole file unreadable next time.
+    if (!std::isfinite(value)) {
+        Log::error("Preference " + std::string(key) + " cannot hold " + std::to_string(value) + "; it keeps its value");
+        return;
+    }
+    put(key, value);
+}
 void Preferences::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
 
 bool Preferences::hasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
@@ -64,21 +80,26 @@ void Preferences::open(const std::filesystem::path& file) {
     auto text = FileSystem::readFile(file);
     if (!text) return;
     try {
-        const Json doc = Json::parse(*text);
+        const SortedJson doc = SortedJson::parse(*text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         decltype(_values) loaded;
         for (auto it = doc.begin(); it != doc.end(); ++it) {
-            const Json& entry = it.value();
+            const SortedJson& entry = it.value();
             if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry for key " + it.key());
-            const auto& [type, value] = *entry.items().begin();
+            // Not through items(): its proxy is a temporary, and names bound into it would dangle.
+            const auto first = entry.begin();
+            const std::string& type = first.key();
+            const Json value(first.value());
             if (type == "int" && value.is_number_integer()) {
                 int v = 0;
                 JsonValue<int>::read(value, v);
-                loaded.emplace(it.key(), v);
+                loaded.emplace_hint(loaded.end(), it.key(), v);
             } else if (type == "float" && value.is_number()) {
-                loaded.emplace(it.key(), value.get<float>());
+                float v = 0.0f;
+                JsonValue<float>::read(value, v);
+                loaded.emplace_hint(loaded.end(), it.key(), v);
             } else if (type == "string" && value.is_string()) {
-                loaded.emplace(it.key(), value.get<std::string>());
+                loaded.emplace_hint(loaded.end(), it.key(), value.get<std::string>());
             } else {
                 throw std::runtime_error("bad entry for key " + it.key());
             }
@@ -97,20 +118,31 @@ bool Preferences::save() {
         _dirty = false;
         return true;
     }
-    Json doc = Json::object();
+    SortedJson doc = SortedJson::object();
+    auto& entries = doc.get_ref<SortedJson::object_t&>();
     for (const auto& [key, value] : _values) {
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 const char* type = std::is_same_v<T, int> ? "int" : (std::is_same_v<T, float> ? "float" : "string");
-                doc[key] = Json::object({{type, JsonValue<T>::write(v)}});
+                SortedJson entry = SortedJson::object();
+                entry.get_ref<SortedJson::object_t&>().emplace(type, SortedJson(JsonValue<T>::write(v)));
+                entries.emplace_hint(entries.end(), key, std::move(entry));
             },
             value);
+    }
+    std::string text;
+    try {
+        text = doc.dump(1);
+    } catch (const SortedJson::exception&) {
+        // Text that is not UTF-8 cannot go into JSON: its bad bytes are replaced so the rest is saved.
+        Log::error("A preference holds text that is not UTF-8; its bad bytes are saved as U+FFFD");
+        text = doc.dump(1, ' ', false, SortedJson::error_handler_t::replace);
     }
     std::string error;
     // The data folder may have been wiped while the game runs; it is made again.
     const bool ok = FileSystem::createDirectories(_file.parent_path(), &error) &&
-                    FileSystem::writeFileAtomic(_file, doc.dump(1), &error);
+                    FileSystem::writeFileAtomic(_file, text, &error);
     if (!ok) {
         if (!_failing) Log::error("Cannot save the preferences: " + error);
         _failing = true;

@@ -25,6 +25,7 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     void setInt(std::string_view key, int value);
+    // NaN and infinity have no JSON form: they are refused (logged) and the key keeps its value.
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;

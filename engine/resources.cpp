@@ -5,18 +5,48 @@
 #include "engine/world.h"
 
 namespace engine {
+namespace {
+
+// The one spelling of a content-relative path ("a//b", "./a/b" and "a/b" are the same asset), or
+// nothing for a path that is absolute or names a parent folder anywhere. The content folder
+// itself is the empty path.
+std::optional<std::filesystem::path> contentRelative(std::string_view path) {
+    const std::filesystem::path raw{std::string(path)};
+    if (raw.has_root_path()) return std::nullopt;
+    for (const auto& part : raw) {
+        if (part == "..") return std::nullopt;
+    }
+    auto normal = raw.lexically_normal();
+    if (normal == ".") return std::filesystem::path();
+    if (!normal.empty() && normal.filename().empty()) normal = normal.parent_path();
+    return normal;
+}
+
+}  // namespace
 
 Resources::~Resources() { unloadAll(); }
 
+std::optional<std::string> Resources::cacheKey(std::string_view path) {
+    auto relative = contentRelative(path);
+    if (!relative || relative->empty()) return std::nullopt;
+    return relative->generic_string();
+}
+
+bool Resources::isLoaded(std::string_view path) const {
+    const auto key = cacheKey(path);
+    return key && _cache.find(*key) != _cache.end();
+}
+
 std::shared_ptr<Asset> Resources::loadAsset(std::string_view path, const Factory& fallback) {
     if (auto it = _cache.find(path); it != _cache.end()) return it->second;
-    const std::string key(path);
-    // Resource paths are content-relative; anything that climbs out of the content folder is refused.
-    const std::filesystem::path relative = std::filesystem::path(key + ".json").lexically_normal();
-    if (key.empty() || relative.is_absolute() || (!relative.empty() && *relative.begin() == "..")) {
-        Log::error("Bad resource path: " + key);
+    const auto normal = cacheKey(path);
+    if (!normal) {
+        Log::error("Bad resource path: " + std::string(path));
         return nullptr;
     }
+    const std::string& key = *normal;
+    if (auto it = _cache.find(key); it != _cache.end()) return it->second;
+    const std::filesystem::path relative(key + ".json");
     const auto file = _root / relative;
     auto text = FileSystem::readFile(file);
     if (!text) {
@@ -49,9 +79,14 @@ std::shared_ptr<Asset> Resources::loadAsset(std::string_view path, const Factory
 
 std::vector<std::string> Resources::pathsUnder(std::string_view folder) const {
     std::vector<std::string> out;
-    const std::filesystem::path base = _root / std::filesystem::path(std::string(folder)).lexically_normal();
+    const auto relativeFolder = contentRelative(folder);
+    if (!relativeFolder) {
+        Log::error("Bad resource folder: " + std::string(folder));
+        return out;
+    }
+    const std::filesystem::path base = relativeFolder->empty() ? _root : _root / *relativeFolder;
     for (const auto& file : FileSystem::listFiles(base, ".json")) {
-        auto relative = file.lexically_relative(_root);
+        auto relative = *relativeFolder / file.lexically_relative(base);
         relative.replace_extension();
         out.push_back(relative.generic_string());
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@
 namespace engine {
 
 // Data assets from the content folder by resource path ("Kelvaro/KelvaroSettings" is
-// content/Kelvaro/KelvaroSettings.json). Each loads once and keeps its identity; a missing or
-// broken asset logs and yields none, and is tried again on the next request.
+// content/Kelvaro/KelvaroSettings.json). Each loads once and keeps its identity, however the path
+// is spelt; a missing or broken asset logs and yields none, and is tried again on the next
+// request. Paths are content-relative: an absolute one, or one naming "..", is refused.
 class Resources {
 public:
     static constexpr const char* typeMember = "$type";
@@ -45,7 +47,7 @@ public:
         return out;
     }
 
-    bool isLoaded(std::string_view path) const { return _cache.find(path) != _cache.end(); }
+    bool isLoaded(std::string_view path) const;
     // Unloads everything: each asset is disabled and reads as destroyed.
     void unloadAll();
 
@@ -58,6 +60,8 @@ private:
         else return std::make_shared<T>();
     }
 
+    // The path as the cache knows it, or nothing for a path outside the content folder.
+    static std::optional<std::string> cacheKey(std::string_view path);
     std::shared_ptr<Asset> loadAsset(std::string_view path, const Factory& fallback);
     std::vector<std::string> pathsUnder(std::string_view folder) const;
 
