@@ -16,10 +16,7 @@ void AnalyticsJournal::open(const std::filesystem::path& folder) {
     if (_file) std::fclose(_file);
     _file = nullptr;
     _failed = false;
-    if (folder.empty()) return;
-    const auto path = folder / fileName;
-    _file = std::fopen(path.c_str(), "a");
-    if (!_file) Log::error("Cannot open the analytics journal " + path.string() + ": " + std::strerror(errno));
+    _path = folder.empty() ? std::filesystem::path() : folder / fileName;
 }
 
 Json AnalyticsJournal::paramsJson(const std::vector<Param>& params) {
@@ -34,6 +31,14 @@ void AnalyticsJournal::append(Json record) {
     if (auto* e = Engine::tryCurrent()) {
         record["frame"] = e->clock().frameCount();
         record["time"] = e->clock().unscaledTime();
+    }
+    // The file is made with its first record, so a run that reports nothing leaves nothing.
+    if (!_file && !_path.empty() && !_failed) {
+        _file = std::fopen(_path.c_str(), "a");
+        if (!_file) {
+            Log::error("Cannot open the analytics journal " + _path.string() + ": " + std::strerror(errno));
+            _failed = true;
+        }
     }
     if (_file) {
         const std::string line = record.dump() + "\n";

@@ -47,6 +47,7 @@ private:
     void append(Json record);
     static Json paramsJson(const std::vector<Param>& params);
 
+    std::filesystem::path _path;
     std::FILE* _file = nullptr;
     std::vector<Json> _records;
     bool _failed = false;
