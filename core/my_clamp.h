@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+
+#include "engine/json_field.h"
 #include "engine/mathf.h"
 
 namespace kelvaro {
@@ -15,6 +18,14 @@ struct MyClamp {
     float maxY = 0.0f;
     float minZ = 0.0f;
     float maxZ = 0.0f;
+
+    static constexpr auto fields() {
+        using C = MyClamp;
+        return std::make_tuple(engine::field("x", &C::x), engine::field("y", &C::y), engine::field("z", &C::z),
+                               engine::field("minX", &C::minX), engine::field("maxX", &C::maxX),
+                               engine::field("minY", &C::minY), engine::field("maxY", &C::maxY),
+                               engine::field("minZ", &C::minZ), engine::field("maxZ", &C::maxZ));
+    }
 
     // `value` held inside the bounds of `axis` (0, 1, 2) when that axis is clamped.
     float Apply(int axis, float value) const {

@@ -1,8 +1,14 @@
 #include "core/position_locker.h"
 
+#include "engine/component_types.h"
 #include "engine/transform.h"
 
 namespace kelvaro {
+namespace {
+
+const engine::ComponentType<PositionLocker> componentType("PositionLocker");
+
+}  // namespace
 
 void PositionLocker::update() {
     engine::Vector3 p = transform().position();

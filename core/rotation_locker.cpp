@@ -1,8 +1,14 @@
 #include "core/rotation_locker.h"
 
+#include "engine/component_types.h"
 #include "engine/transform.h"
 
 namespace kelvaro {
+namespace {
+
+const engine::ComponentType<RotationLocker> componentType("RotationLocker");
+
+}  // namespace
 
 engine::Quaternion RotationLocker::read() const {
     return isLocal ? transform().localRotation() : transform().rotation();

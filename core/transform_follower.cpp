@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "engine/component_types.h"
 #include "engine/log.h"
 #include "engine/mathf.h"
 #include "engine/quaternion.h"
 #include "engine/transform.h"
 
 namespace kelvaro {
+namespace {
+
+const engine::ComponentType<TransformFollower> componentType("TransformFollower");
+
+}  // namespace
 
 using engine::Quaternion;
 using engine::Vector3;

@@ -3,7 +3,7 @@
 #include "core/follow_type.h"
 #include "core/my_axis.h"
 #include "core/my_clamp.h"
-#include "engine/component.h"
+#include "engine/component_of.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/vector3.h"
@@ -28,7 +28,7 @@ protected:
 //
 // Screen-space modes need cameras, which we do not have yet: those followers report it once
 // and follow in world space.
-class TransformFollower : public detail::LateFrameHook {
+class TransformFollower : public engine::ComponentOf<TransformFollower, detail::LateFrameHook> {
 public:
     engine::Ref<engine::GameObject> target;
     MyAxis positionAxis;
@@ -42,6 +42,16 @@ public:
     bool lateUpdate = false;
     bool runOnce = false;
     float smoothness = 0.125f;
+
+    static constexpr auto fields() {
+        using T = TransformFollower;
+        return std::make_tuple(engine::field("target", &T::target), engine::field("positionAxis", &T::positionAxis),
+                               engine::field("scaleAxis", &T::scaleAxis), engine::field("eulerAxis", &T::eulerAxis),
+                               engine::field("quaternionAxis", &T::quaternionAxis),
+                               engine::field("clampedAxis", &T::clampedAxis), engine::field("posOffset", &T::posOffset),
+                               engine::field("followType", &T::followType), engine::field("lateUpdate", &T::lateUpdate),
+                               engine::field("runOnce", &T::runOnce), engine::field("smoothness", &T::smoothness));
+    }
 
     // Moves `s` (clamped to [0, 1]) of the way towards the target: position, scale, Euler
     // angles (at once) and quaternion, each when its axes choose any. Nothing without a target.
