@@ -5,6 +5,7 @@
 
 #include "engine/component_types.h"
 #include "engine/game_object.h"
+#include "engine/json_value.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -89,7 +90,7 @@ std::string DocumentContext::pathOf(const GameObject& object, const GameObject& 
             if (sibling.get() == o) break;
             if (sibling->name() == o->name()) ++index;
         }
-        parts.push_back(index == 0 ? o->name() : o->name() + "[" + std::to_string(index) + "]");
+        parts.push_back(index == 0 ? o->name() : o->name() + detail::indexLabel(static_cast<std::size_t>(index)));
     }
     std::string path;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
@@ -123,7 +124,7 @@ std::string DocumentContext::referenceTo(const Object& object) {
         if (c.get() == component) break;
         if (ComponentTypes::nameOf(*c) == type) ++index;
     }
-    return path + "#" + type + (index == 0 ? "" : "[" + std::to_string(index) + "]");
+    return path + "#" + type + (index == 0 ? std::string() : detail::indexLabel(static_cast<std::size_t>(index)));
 }
 
 }  // namespace engine

@@ -46,6 +46,14 @@ inline std::string describe(const Json& j) {
     throw JsonMappingError(std::string("expected ") + expected + ", got " + describe(j));
 }
 
+// "[i]", built by appending: GCC 12 warns wrongly about `"[" + std::to_string(i)` in Release.
+inline std::string indexLabel(std::size_t i) {
+    std::string label(1, '[');
+    label += std::to_string(i);
+    label += ']';
+    return label;
+}
+
 // Prefixes the member name to a failure from inside it, so the message leads to the bad value.
 template <class F>
 void within(const std::string& member, F&& f) {
@@ -220,7 +228,7 @@ private:
             if constexpr (Overwritable<T> && std::is_copy_constructible_v<T>) {
                 if (keep && i < out.size()) item = out[i];
             }
-            detail::within("[" + std::to_string(i) + "]", [&] { overwriteFromJson(j[i], item); });
+            detail::within(detail::indexLabel(i), [&] { overwriteFromJson(j[i], item); });
             result.push_back(std::move(item));
         }
         out = std::move(result);
