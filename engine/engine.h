@@ -9,6 +9,7 @@
 
 #include "engine/clock.h"
 #include "engine/debug_options.h"
+#include "engine/haptics.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -47,6 +48,7 @@ public:
     Preferences& preferences() { return _preferences; }
     Resources& resources() { return _resources; }
     DebugOptions& debugOptions() { return _debugOptions; }
+    Haptics& haptics() { return _haptics; }
 
     // The persistent data folder: created when set; the preferences live in it. Empty until set,
     // and then nothing is written to disk.
@@ -112,6 +114,7 @@ private:
     Preferences _preferences;
     Resources _resources;
     DebugOptions _debugOptions;
+    Haptics _haptics;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;
