@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/debug_options.h"
 #include "engine/haptics.h"
+#include "engine/object_pool.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -48,6 +49,7 @@ public:
     Preferences& preferences() { return _preferences; }
     Resources& resources() { return _resources; }
     DebugOptions& debugOptions() { return _debugOptions; }
+    ObjectPool& pool() { return _pool; }
     Haptics& haptics() { return _haptics; }
 
     // The persistent data folder: created when set; the preferences live in it. Empty until set,
@@ -114,6 +116,7 @@ private:
     Preferences _preferences;
     Resources _resources;
     DebugOptions _debugOptions;
+    ObjectPool _pool;
     Haptics _haptics;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
