@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/debug_options.h"
 #include "engine/haptics.h"
@@ -50,6 +51,7 @@ public:
     Resources& resources() { return _resources; }
     DebugOptions& debugOptions() { return _debugOptions; }
     ObjectPool& pool() { return _pool; }
+    Audio& audio() { return _audio; }
     Haptics& haptics() { return _haptics; }
 
     // The persistent data folder: created when set; the preferences live in it. Empty until set,
@@ -117,6 +119,7 @@ private:
     Resources _resources;
     DebugOptions _debugOptions;
     ObjectPool _pool;
+    Audio _audio{_clock, _resources};
     Haptics _haptics;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
