@@ -57,7 +57,7 @@ void BM_SpawnAndDespawnPerFrame(benchmark::State& state) {
     frame();  // makes the copies; every later frame reuses them
     for (auto _ : state) frame();
     state.counters["copies"] = static_cast<double>(pool.idleCount(original));
-    state.counters["ns_per_copy"] =
+    state.counters["time_per_copy"] =
         benchmark::Counter(static_cast<double>(kCopies), benchmark::Counter::kIsIterationInvariantRate |
                                                              benchmark::Counter::kInvert);
 }
