@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "engine/analytics_journal.h"
+#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/debug_options.h"
+#include "engine/haptics.h"
+#include "engine/object_pool.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -49,6 +52,9 @@ public:
     Resources& resources() { return _resources; }
     DebugOptions& debugOptions() { return _debugOptions; }
     AnalyticsJournal& analytics() { return _analytics; }
+    ObjectPool& pool() { return _pool; }
+    Audio& audio() { return _audio; }
+    Haptics& haptics() { return _haptics; }
 
     // The persistent data folder: created when set; the preferences live in it (unsaved changes
     // are saved to the old folder first). Empty until set, and then nothing is written to disk.
@@ -115,6 +121,9 @@ private:
     Resources _resources;
     DebugOptions _debugOptions;
     AnalyticsJournal _analytics;
+    ObjectPool _pool;
+    Audio _audio{_clock, _resources};
+    Haptics _haptics;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;

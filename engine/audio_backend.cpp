@@ -1,0 +1,7 @@
+#include "engine/audio_backend.h"
+
+namespace engine {
+
+AudioBackend::~AudioBackend() = default;
+
+}  // namespace engine
