@@ -1,6 +1,7 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -58,10 +59,11 @@ std::shared_ptr<GameObject> GameObject::detachFromParentOrScene() {
     std::shared_ptr<GameObject> self;
     if (_parent) {
         auto& siblings = _parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
-        if (it != siblings.end()) {
+        // From the back: pooled and short-lived objects are usually the newest children.
+        auto it = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& p) { return p.get() == this; });
+        if (it != siblings.rend()) {
             self = *it;
-            siblings.erase(it);
+            siblings.erase(std::next(it).base());
         }
         _parent = nullptr;
     } else if (Scene* s = scene()) {

@@ -1,16 +1,18 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/game_object.h"
 
 namespace engine {
 
 std::shared_ptr<GameObject> Scene::removeRoot(const GameObject& object) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == _roots.end()) return nullptr;
+    // From the back: the newest roots are the ones that come and go.
+    auto it = std::find_if(_roots.rbegin(), _roots.rend(), [&](const auto& p) { return p.get() == &object; });
+    if (it == _roots.rend()) return nullptr;
     auto self = std::move(*it);
-    _roots.erase(it);
+    _roots.erase(std::next(it).base());
     return self;
 }
 
