@@ -1,12 +1,30 @@
 #include "game/game_scenes.h"
 
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object_document.h"
 #include "engine/scene_manager.h"
+#include "engine/template.h"
 
 namespace hexring {
+namespace {
 
-void GameScenes::RegisterAll(engine::SceneManager& scenes) {
-    // The first scene is empty until the loading screen exists.
-    scenes.registerScene(loadingScene, {});
+// A scene is the document at content/Scenes/<name>.json.
+engine::SceneBuilder fromDocument(std::string name) {
+    return [name](engine::Scene&) {
+        auto* document = engine::Engine::current().resources().load<engine::Template>("Scenes/" + name);
+        if (!document) {
+            engine::Log::error("The scene " + name + " has no document; it starts empty");
+            return;
+        }
+        engine::ObjectDocument::buildScene(document->document());
+    };
 }
+
+}  // namespace
+
+void GameScenes::RegisterAll(engine::SceneManager& scenes) { scenes.registerScene(loadingScene, fromDocument(loadingScene)); }
 
 }  // namespace hexring
