@@ -8,11 +8,11 @@ std::string indexed(std::string_view head, int index) { return std::string(head)
 
 }  // namespace
 
-const std::map<std::string_view, std::string_view>& ConstValues::GateTypeNamePair() {
-    static const std::map<std::string_view, std::string_view> names{
-        {"FireRate", "Spell Rate"},
-        {"Power", "Spell Power"},
-        {"FireRange", "Spell Range"},
+const std::map<GateType, std::string_view>& ConstValues::GateTypeNamePair() {
+    static const std::map<GateType, std::string_view> names{
+        {GateType::FireRate, "Spell Rate"},
+        {GateType::Power, "Spell Power"},
+        {GateType::FireRange, "Spell Range"},
     };
     return names;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+
 #include <string>
 #include <string_view>
 
 #include "engine/vector2.h"
+
+#include "game/foundation/gate_type.h"
 
 namespace hexring {
 
@@ -25,9 +28,8 @@ public:
     // Lateral limits of the player's x: (min, max).
     static constexpr engine::Vector2 HorizontalMinMax{-3.5f, 3.5f};
 
-    // Stat names shown on gates and offers, by the stat enumerator's name ("FireRate"). Once the
-    // stat enumeration exists, a look-up taking it reads this map with the enumerator's name.
-    static const std::map<std::string_view, std::string_view>& GateTypeNamePair();
+    // Stat names shown on gates and offers; a stat that is not there throws on `at`.
+    static const std::map<GateType, std::string_view>& GateTypeNamePair();
 
     static constexpr const char* IconDataPath = "Data/IconData";
     static constexpr const char* SpellDataPath = "Data/SpellData";

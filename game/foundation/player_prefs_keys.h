@@ -7,6 +7,8 @@
 
 #include "game/foundation/pref_key_entry.h"
 
+#include "game/foundation/upgrade_card_type.h"
+
 namespace hexring {
 
 // Every key the game keeps in the preferences store, with the default each read passes. Keys that
@@ -122,9 +124,8 @@ public:
     // How many copies of a spell the autofill may place.
     static std::string SpellMaxStackInt(int spellId);
     static constexpr int SpellMaxStackDefault = 1;
-    // Card balance of one card kind, by the kind's enumerator name ("CARD_FIRE"). The overload
-    // taking the card enumeration itself is to be added once that enumeration exists; it passes
-    // the enumerator's name here.
+    // Card balance of one card kind: "currency_card_" and the kind's enumerator name ("CARD_FIRE").
+    static std::string CardCurrency(UpgradeCardType type) { return CardCurrency(ToString(type)); }
     static std::string CardCurrency(std::string_view cardName);
     static std::string IsUnlockedSpell(int spellId);
     static std::string IsPetPurchasedInt(int index);

@@ -33,10 +33,11 @@ TEST(ConstValuesTexts, ResourcePathsAndIds) {
 }
 
 TEST(ConstValuesTexts, GateStatNames) {
-    const std::map<std::string_view, std::string_view> expected{
-        {"FireRate", "Spell Rate"}, {"Power", "Spell Power"}, {"FireRange", "Spell Range"}};
+    using hexring::GateType;
+    const std::map<GateType, std::string_view> expected{
+        {GateType::FireRate, "Spell Rate"}, {GateType::Power, "Spell Power"}, {GateType::FireRange, "Spell Range"}};
     EXPECT_EQ(ConstValues::GateTypeNamePair(), expected);
-    EXPECT_THROW(ConstValues::GateTypeNamePair().at("Speed"), std::out_of_range);
+    EXPECT_THROW(ConstValues::GateTypeNamePair().at(static_cast<GateType>(7)), std::out_of_range);
 }
 
 TEST(ConstValuesTexts, RewardedIdsFormatTheIndex) {

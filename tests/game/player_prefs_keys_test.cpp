@@ -153,6 +153,7 @@ TEST_F(PrefsKeys, BuildersFormatTheirArguments) {
         {K::SpellMaxStackInt(3), "inventory_max_spell_count_3"},
         {K::SpellMaxStackInt(0), "inventory_max_spell_count_0"},
         {K::CardCurrency("CARD_FIRE"), "currency_card_CARD_FIRE"},
+        {K::CardCurrency(hexring::UpgradeCardType::CARD_FIRE), "currency_card_CARD_FIRE"},
         {K::CardCurrency("CARD_ICESHARD"), "currency_card_CARD_ICESHARD"},
         {K::IsUnlockedSpell(0), "is_unlocked_0"},
         {K::IsUnlockedSpell(17), "is_unlocked_17"},
