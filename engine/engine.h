@@ -10,6 +10,7 @@
 #include "engine/analytics_journal.h"
 #include "engine/clock.h"
 #include "engine/debug_options.h"
+#include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -28,7 +29,7 @@ enum class FramePhase { Input, PhysicsStep, Animation, Tweens, Layout, Draw, End
 // exists at a time; the app drives it from the wall clock or a fixed step, tests by hand.
 //
 // One frame: input; fixed steps of the physics step taken from scaled time (physics-step
-// callbacks, then the physics phase); every-frame callbacks; task continuations; animators;
+// callbacks, the physics phase, then trigger contacts); every-frame callbacks; task continuations; animators;
 // tweens; late-frame callbacks; layout; drawing; deferred destroys; a requested scene load.
 class Engine {
 public:
@@ -42,6 +43,7 @@ public:
 
     const Clock& clock() const { return _clock; }
     World& world() { return _world; }
+    Physics& physics() { return _physics; }
     SceneManager& scenes() { return _scenes; }
     TaskScheduler& tasks() { return _tasks; }
     Random& random() { return _random; }
@@ -108,6 +110,7 @@ private:
 
     Clock _clock;
     World _world;
+    Physics _physics;
     SceneManager _scenes{_world};
     TaskScheduler _tasks{_clock};
     Random _random;
