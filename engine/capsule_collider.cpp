@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/physics/world_pose.h"
 
 namespace engine {
 
@@ -19,10 +19,8 @@ void CapsuleCollider::readFields(const Json& fields) {
 }
 
 detail::ConvexShape CapsuleCollider::worldShape() const {
-    const Transform& t = transform();
-    const Vector3 scale = t.lossyScale();
-    const Quaternion rotation = t.rotation();
-    const Vector3 centerWorld = t.position() + rotation * Vector3::scale(scale, center);
+    const auto pose = detail::WorldPose::of(transform());
+    const Vector3 scale = pose.scale;
     const int axis = direction >= 0 && direction <= 2 ? direction : 1;
     float across = 0.0f;
     for (int i = 0; i < 3; ++i) {
@@ -30,9 +28,7 @@ detail::ConvexShape CapsuleCollider::worldShape() const {
     }
     const float r = std::max(0.0f, radius) * across;
     const float halfHeight = std::max(std::fabs(height * scale[axis]) * 0.5f, r);
-    Vector3 localAxis;
-    localAxis[axis] = 1.0f;
-    return detail::ConvexShape::segment(centerWorld, rotation * localAxis * (halfHeight - r), r);
+    return detail::ConvexShape::segment(pose.point(center), pose.axes[axis] * (halfHeight - r), r);
 }
 
 }  // namespace engine

@@ -41,15 +41,14 @@ struct Physics::Entry {
     std::uint32_t generation = 0;
     bool live = false;
     bool inSpans = false;
-    bool hasLast = false;
-    bool changed = true;
+    std::uint32_t span = 0;  // its place in the broad phase, once in it
+    bool hasShape = false;
+    bool changed = true;  // since the last step: shape, place, layer or trigger flag
     bool trigger = false;
-    bool lastTrigger = false;
+    bool sweptBounds = false;
     int layer = 0;
-    int lastLayer = 0;
     const GameObject* object = nullptr;
     ConvexShape shape;
-    ConvexShape last;
     Vector3 motion;  // of the shape's centre since the last step
     Vector3 lo, hi;  // bounds over the step's movement
 };
@@ -61,11 +60,14 @@ struct Physics::Span {
     std::uint32_t slot;
     std::uint32_t generation;
     bool trigger;
+    bool changed;
 };
 
 struct Physics::Pair {
     std::uint64_t idA = 0, idB = 0;  // idA < idB
     std::weak_ptr<Collider> a, b;
+    // Where the two were registered when the pair was last tested.
+    std::uint32_t slotA = 0, slotB = 0, generationA = 0, generationB = 0;
     bool enteredA = false, enteredB = false;
     // Each side had entered before this step: it hears a stay.
     bool stayA = false, stayB = false;
@@ -136,6 +138,7 @@ void Physics::release(Collider& collider) {
     e.collider = nullptr;
     e.weak.reset();
     _freeSlots.push_back(static_cast<std::uint32_t>(slot));
+    _spansStale = _spansStale || e.inSpans;
     collider._physicsSlot = Collider::noSlot;
     --_liveCount;
 }
@@ -172,6 +175,7 @@ void Physics::step() {
     // Those that left before this step stay readable until this step has told the others.
     auto departed = std::move(_departed);
     _departed.clear();
+    compactSpans();
     refreshEntries();
     sortSpans();
     findContacts();
@@ -185,58 +189,82 @@ void Physics::refreshEntries() {
     for (Entry& e : _entries) {
         if (!e.live) continue;
         const Collider& c = *e.collider;
-        e.shape = c.worldShape();
-        e.object = &c.gameObject();
-        e.layer = e.object->layer();
-        e.trigger = c.isTrigger;
-        if (e.hasLast) {
-            e.motion = e.shape.center - e.last.center;
-            e.changed = _retestAll || !(e.shape == e.last) || e.layer != e.lastLayer || e.trigger != e.lastTrigger;
-        } else {
+        const ConvexShape shape = c.worldShape();
+        const GameObject& object = c.gameObject();
+        const int layer = object.layer();
+        const bool trigger = c.isTrigger;
+        const bool sameShape = e.hasShape && shape == e.shape;
+        const bool triggerChanged = trigger != e.trigger;
+        const bool wasChanged = e.changed;
+        e.changed = _retestAll || !sameShape || layer != e.layer || triggerChanged;
+        e.object = &object;
+        e.layer = layer;
+        e.trigger = trigger;
+        // Unmoved since a step that did not move it either: the bounds stand.
+        if (sameShape && !e.sweptBounds) {
             e.motion = Vector3::zero();
-            e.changed = true;
+            if (e.inSpans && (triggerChanged || wasChanged != e.changed)) {
+                _spans[e.span].trigger = trigger;
+                _spans[e.span].changed = e.changed;
+            }
+            continue;
         }
-        e.last = e.shape;
-        e.lastLayer = e.layer;
-        e.lastTrigger = e.trigger;
-        e.hasLast = true;
+        e.motion = e.hasShape ? shape.center - e.shape.center : Vector3::zero();
+        e.shape = shape;
+        e.hasShape = true;
+        e.sweptBounds = e.motion != Vector3::zero();
         e.shape.swept(-e.motion).bounds(e.lo, e.hi);
+        if (e.inSpans) {
+            Span& span = _spans[e.span];
+            span.lo = e.lo;
+            span.hi = e.hi;
+            span.trigger = trigger;
+            span.changed = e.changed;
+        }
     }
 }
 
-void Physics::sortSpans() {
+void Physics::compactSpans() {
+    if (!_spansStale) return;
+    _spansStale = false;
     std::erase_if(_spans, [this](const Span& s) {
         const Entry& e = _entries[s.slot];
         return !e.live || e.generation != s.generation;
     });
-    for (Span& s : _spans) {
-        const Entry& e = _entries[s.slot];
-        s.lo = e.lo;
-        s.hi = e.hi;
-        s.trigger = e.trigger;
-    }
+    indexSpans(0);
+}
+
+void Physics::indexSpans(std::size_t from) {
+    for (std::size_t i = from; i < _spans.size(); ++i) _entries[_spans[i].slot].span = static_cast<std::uint32_t>(i);
+}
+
+void Physics::sortSpans() {
     // Nearly sorted from the last step: an insertion sort moves only what overtook something.
     for (std::size_t i = 1; i < _spans.size(); ++i) {
         if (!(_spans[i].lo.z < _spans[i - 1].lo.z)) continue;
-        Span moving = _spans[i];
+        const Span moving = _spans[i];
         std::size_t j = i;
         while (j > 0 && moving.lo.z < _spans[j - 1].lo.z) {
             _spans[j] = _spans[j - 1];
+            _entries[_spans[j].slot].span = static_cast<std::uint32_t>(j);
             --j;
         }
         _spans[j] = moving;
+        _entries[moving.slot].span = static_cast<std::uint32_t>(j);
     }
     const std::size_t sorted = _spans.size();
     for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& e = _entries[slot];
         if (!e.live || e.inSpans) continue;
         e.inSpans = true;
-        _spans.push_back(Span{e.lo, e.hi, slot, e.generation, e.trigger});
+        _spans.push_back(Span{e.lo, e.hi, slot, e.generation, e.trigger, e.changed});
     }
+    if (_spans.size() == sorted) return;
     auto byZ = [](const Span& a, const Span& b) { return a.lo.z < b.lo.z; };
     const auto middle = _spans.begin() + static_cast<std::ptrdiff_t>(sorted);
     std::sort(middle, _spans.end(), byZ);
     std::inplace_merge(_spans.begin(), middle, _spans.end(), byZ);
+    indexSpans(0);
 }
 
 void Physics::findContacts() {
@@ -246,7 +274,8 @@ void Physics::findContacts() {
         const Span& a = _spans[i];
         for (std::size_t j = i + 1; j < n && _spans[j].lo.z <= a.hi.z; ++j) {
             const Span& b = _spans[j];
-            if (!a.trigger && !b.trigger) continue;
+            // Neither changed: the pair keeps the last step's answer (see mergePairs).
+            if ((!a.trigger && !b.trigger) || (!a.changed && !b.changed)) continue;
             if (b.lo.x > a.hi.x || b.hi.x < a.lo.x || b.lo.y > a.hi.y || b.hi.y < a.lo.y) continue;
             const Entry& ea = _entries[a.slot];
             const Entry& eb = _entries[b.slot];
@@ -268,11 +297,6 @@ const Physics::Pair* Physics::findPair(std::uint64_t idA, std::uint64_t idB) con
 void Physics::testPair(const Entry& a, const Entry& b, std::uint32_t slotA, std::uint32_t slotB) {
     const Pair* before = findPair(a.id, b.id);
     auto touch = [&](bool overlapping) { _contacts.push_back(Contact{a.id, b.id, slotA, slotB, overlapping}); };
-    if (!a.changed && !b.changed) {
-        // Nothing moved: the answer is the last step's, where they stood.
-        if (before && before->overlapping) touch(true);
-        return;
-    }
     const bool overlapping = ShapeDistance::touching(a.shape, b.shape);
     if (overlapping) {
         touch(true);
@@ -285,15 +309,31 @@ void Physics::testPair(const Entry& a, const Entry& b, std::uint32_t slotA, std:
     if (ShapeDistance::touching(a.shape.swept(-relative), b.shape)) touch(false);
 }
 
+bool Physics::unchanged(const Pair& p) const {
+    const Entry& a = _entries[p.slotA];
+    const Entry& b = _entries[p.slotB];
+    return a.live && b.live && a.generation == p.generationA && b.generation == p.generationB && !a.changed &&
+           !b.changed;
+}
+
 void Physics::mergePairs() {
     _nextPairs.clear();
     _ended.clear();
+    auto carry = [this](Pair&& p, bool overlapping) {
+        p.stayA = p.enteredA;
+        p.stayB = p.enteredB;
+        p.overlapping = overlapping;
+        _nextPairs.push_back(std::move(p));
+    };
     std::size_t i = 0, j = 0;
     while (i < _pairs.size() || j < _contacts.size()) {
         const bool takeOld = j == _contacts.size() || (i < _pairs.size() && keyLess(_pairs[i], _contacts[j]));
         const bool takeNew = i == _pairs.size() || (j < _contacts.size() && keyLess(_contacts[j], _pairs[i]));
         if (takeOld) {
-            _ended.push_back(std::move(_pairs[i++]));
+            // Not tested this step: two that stood still touch as they did where they stood.
+            Pair& p = _pairs[i++];
+            if (unchanged(p) && p.overlapping) carry(std::move(p), true);
+            else _ended.push_back(std::move(p));
         } else if (takeNew) {
             const Contact& c = _contacts[j++];
             Pair p;
@@ -301,14 +341,20 @@ void Physics::mergePairs() {
             p.idB = c.idB;
             p.a = _entries[c.slotA].weak;
             p.b = _entries[c.slotB].weak;
+            p.slotA = c.slotA;
+            p.slotB = c.slotB;
+            p.generationA = _entries[c.slotA].generation;
+            p.generationB = _entries[c.slotB].generation;
             p.overlapping = c.overlapping;
             _nextPairs.push_back(std::move(p));
         } else {
-            Pair p = std::move(_pairs[i++]);
-            p.stayA = p.enteredA;
-            p.stayB = p.enteredB;
-            p.overlapping = _contacts[j++].overlapping;
-            _nextPairs.push_back(std::move(p));
+            const Contact& c = _contacts[j++];
+            Pair& p = _pairs[i++];
+            p.slotA = c.slotA;
+            p.slotB = c.slotB;
+            p.generationA = _entries[c.slotA].generation;
+            p.generationB = _entries[c.slotB].generation;
+            carry(std::move(p), c.overlapping);
         }
     }
     _pairs.swap(_nextPairs);
@@ -320,8 +366,9 @@ void Physics::deliver(const std::shared_ptr<Collider>& self, const std::shared_p
     if (!self || !other || self->isDestroyed() || !self->hasGameObject()) return;
     const GameObject& object = self->gameObject();
     if (object.isDestroyed()) return;
-    const auto components = object.components();  // a callback may add or remove some
-    for (const auto& c : components) {
+    // A copy, as a callback may add or remove components; steps do not nest, so one buffer serves.
+    _listeners.assign(object.components().begin(), object.components().end());
+    for (const auto& c : _listeners) {
         if (!c->isActiveAndEnabled()) continue;
         World::guarded([&] {
             switch (event) {
@@ -331,6 +378,7 @@ void Physics::deliver(const std::shared_ptr<Collider>& self, const std::shared_p
             }
         });
     }
+    _listeners.clear();
 }
 
 void Physics::deliverEvents() {

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class GameObject;
 
 // Trigger contacts and queries over the enabled colliders of active objects. No bodies: objects
@@ -84,6 +85,8 @@ private:
     void forget(Collider& collider);
     void release(Collider& collider);
 
+    void compactSpans();
+    void indexSpans(std::size_t from);
     void refreshEntries();
     void sortSpans();
     void findContacts();
@@ -91,7 +94,8 @@ private:
     const Pair* findPair(std::uint64_t idA, std::uint64_t idB) const;
     void mergePairs();
     void deliverEvents();
-    static void deliver(const std::shared_ptr<Collider>& self, const std::shared_ptr<Collider>& other, Event event);
+    bool unchanged(const Pair& pair) const;
+    void deliver(const std::shared_ptr<Collider>& self, const std::shared_ptr<Collider>& other, Event event);
     static bool isLive(const std::shared_ptr<Collider>& collider);
     bool layerAllowed(int layer, int mask) const;
 
@@ -104,9 +108,11 @@ private:
     std::vector<Pair> _ended;
     // Colliders that left while touching something, kept until the next step has told the others.
     std::vector<std::shared_ptr<Collider>> _departed;
+    std::vector<std::shared_ptr<Component>> _listeners;
     std::array<std::uint32_t, layerCount> _layerMatrix;
     std::size_t _liveCount = 0;
     bool _stepping = false;
+    bool _spansStale = false;
     bool _retestAll = false;
 };
 

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/transform.h"
+#include "engine/physics/world_pose.h"
 
 namespace engine {
 
 detail::ConvexShape SphereCollider::worldShape() const {
-    const Transform& t = transform();
-    const Vector3 scale = t.lossyScale();
-    const Vector3 centerWorld = t.position() + t.rotation() * Vector3::scale(scale, center);
-    const float grow = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    return detail::ConvexShape::point(centerWorld, std::max(0.0f, radius) * grow);
+    const auto pose = detail::WorldPose::of(transform());
+    const Vector3 s = pose.scale;
+    const float grow = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    return detail::ConvexShape::point(pose.point(center), std::max(0.0f, radius) * grow);
 }
 
 }  // namespace engine
