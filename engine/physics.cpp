@@ -175,13 +175,15 @@ void Physics::step() {
     // Those that left before this step stay readable until this step has told the others.
     auto departed = std::move(_departed);
     _departed.clear();
-    compactSpans();
-    refreshEntries();
-    sortSpans();
-    findContacts();
-    mergePairs();
-    _retestAll = false;
-    deliverEvents();
+    World::guarded([&] {
+        compactSpans();
+        refreshEntries();
+        sortSpans();
+        findContacts();
+        mergePairs();
+        _retestAll = false;
+        deliverEvents();
+    });
     _stepping = false;
 }
 

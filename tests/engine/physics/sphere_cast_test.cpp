@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/physics.h"
+#include "engine/physics/convex_shape.h"
+#include "engine/physics/shape_distance.h"
 #include "engine/quaternion.h"
 #include "physics_fixture.h"
 
@@ -162,6 +164,31 @@ TEST_F(SphereCasts, OverlapSphereListsWhatTouchesInCreationOrder) {
     EXPECT_TRUE(list({0, 0, 10}, 5.1f, 1 << 6).empty());
     EXPECT_TRUE(list({0, 0, 10}, -1).empty());
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "overlapSphere"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Far down a long course floats are coarse; casts and contacts there must still land.
+TEST(FarAlongTheCourse, CastsAndContactsStillLand) {
+    using engine::detail::ConvexShape;
+    using engine::detail::ShapeDistance;
+    for (float z : {500.0f, 2000.0f, 9000.0f}) {
+        const auto sphereHit = ShapeDistance::castSphere(ConvexShape::point({0.3f, 0, z + 5}, 0.5f), {0, 0, z}, 0.5f,
+                                                         {0, 0, 1}, 10);
+        ASSERT_TRUE(sphereHit.has_value()) << z;
+        EXPECT_NEAR(sphereHit->distance, 5 - std::sqrt(1 - 0.09f), 2e-2f) << z;
+        const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+        const auto boxHit = ShapeDistance::castSphere(ConvexShape::box({0, 0, z + 5}, axes, {1, 1, 0.025f}), {0, 0, z},
+                                                      0.1f, {0, 0, 1}, 10);
+        ASSERT_TRUE(boxHit.has_value()) << z;
+        EXPECT_NEAR(boxHit->distance, 4.875f, 2e-2f) << z;
+        const auto gate = ConvexShape::box({0, 0, z + 10}, axes, {1, 1, 0.025f});
+        const auto shot = ConvexShape::point({0, 0, z + 10.2f}, 0.1f);
+        EXPECT_FALSE(ShapeDistance::touching(shot, gate)) << z;
+        EXPECT_TRUE(ShapeDistance::touching(shot.swept({0, 0, -0.5f}), gate)) << z;
+    }
 }
 
 }  // namespace
