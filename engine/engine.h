@@ -29,8 +29,9 @@ enum class FramePhase { Input, PhysicsStep, Animation, Tweens, Layout, Draw, End
 // exists at a time; the app drives it from the wall clock or a fixed step, tests by hand.
 //
 // One frame: input; fixed steps of the physics step taken from scaled time (physics-step
-// callbacks, the physics phase, then trigger contacts); every-frame callbacks; task continuations; animators;
-// tweens; late-frame callbacks; layout; drawing; deferred destroys; a requested scene load.
+// callbacks, the physics phase, then trigger contacts); every-frame callbacks; task
+// continuations; animators; tweens; late-frame callbacks; layout; drawing; deferred destroys; a
+// requested scene load.
 class Engine {
 public:
     explicit Engine(std::uint64_t seed = 0);

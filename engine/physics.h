@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/mathf.h"
-#include "engine/physics/convex_shape.h"
 #include "engine/raycast_hit.h"
 #include "engine/ref.h"
 #include "engine/vector3.h"
