@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/mathf.h"
 
@@ -38,6 +39,12 @@ float containedShare(float objMin, float objMax, float objSize, float regionCent
 
 float EHelper::CalculateAngleBetween(engine::Vector3 source, engine::Vector3 target) {
     return std::atan2(target.x - source.x, target.z - source.z) * kRadToDeg + 180.0f;
+}
+
+std::vector<engine::RaycastHit> EHelper::GetRaycastHitsWithSphereCast(engine::Vector3 origin, float radius,
+                                                                      float maxDistance, int layerMask) {
+    return engine::Engine::current().physics().sphereCastAll(origin, radius, engine::Vector3::forward(), maxDistance,
+                                                             layerMask);
 }
 
 std::vector<std::int64_t> EHelper::GetSeperatedNumberList(std::int64_t source, int seperateCount) {

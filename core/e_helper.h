@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/bounds.h"
+#include "engine/raycast_hit.h"
 #include "engine/vector2.h"
 #include "engine/vector3.h"
 
@@ -15,6 +16,11 @@ public:
     // Heading on the ground plane from `source` to `target` in degrees, in (0, 360]; straight
     // ahead (+z) reads 180.
     static float CalculateAngleBetween(engine::Vector3 source, engine::Vector3 target);
+
+    // Every collider on the layers of `layerMask` that a sphere of `radius` meets moving from
+    // `origin` straight ahead (+z) over `maxDistance`, nearest first; those it starts in at 0.
+    static std::vector<engine::RaycastHit> GetRaycastHitsWithSphereCast(engine::Vector3 origin, float radius,
+                                                                        float maxDistance, int layerMask);
 
     static engine::Vector3 SetX(engine::Vector3 v, float x) { return {x, v.y, v.z}; }
     static engine::Vector3 SetY(engine::Vector3 v, float y) { return {v.x, y, v.z}; }

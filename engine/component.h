@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
 class World;
@@ -36,6 +37,12 @@ public:
     virtual Json writeFields() const { return Json::object(); }
     // Overwrites the fields named in `fields`; others keep their values.
     virtual void readFields(const Json& fields) { (void)fields; }
+
+    // Trigger contacts of this object's colliders, from the physics step: `other` began to touch
+    // one, touches it still, or stopped (`other` may be destroyed by then and reads so).
+    virtual void onTriggerEnter(Collider& other) { (void)other; }
+    virtual void onTriggerStay(Collider& other) { (void)other; }
+    virtual void onTriggerExit(Collider& other) { (void)other; }
 
 protected:
     Component() : Object("") {}

@@ -52,6 +52,7 @@ void Engine::step(double dt) {
         _clock.setInFixedStep(true);
         _world.dispatch(World::Callback::FixedUpdate);
         runPhase(FramePhase::PhysicsStep);
+        _physics.step();
         _clock.setInFixedStep(false);
     }
     _world.runStarts();

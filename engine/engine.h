@@ -13,6 +13,7 @@
 #include "engine/debug_options.h"
 #include "engine/haptics.h"
 #include "engine/object_pool.h"
+#include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -31,8 +32,9 @@ enum class FramePhase { Input, PhysicsStep, Animation, Tweens, Layout, Draw, End
 // exists at a time; the app drives it from the wall clock or a fixed step, tests by hand.
 //
 // One frame: input; fixed steps of the physics step taken from scaled time (physics-step
-// callbacks, then the physics phase); every-frame callbacks; task continuations; animators;
-// tweens; late-frame callbacks; layout; drawing; deferred destroys; a requested scene load.
+// callbacks, the physics phase, then trigger contacts); every-frame callbacks; task
+// continuations; animators; tweens; late-frame callbacks; layout; drawing; deferred destroys; a
+// requested scene load.
 class Engine {
 public:
     explicit Engine(std::uint64_t seed = 0);
@@ -45,6 +47,7 @@ public:
 
     const Clock& clock() const { return _clock; }
     World& world() { return _world; }
+    Physics& physics() { return _physics; }
     SceneManager& scenes() { return _scenes; }
     TaskScheduler& tasks() { return _tasks; }
     Random& random() { return _random; }
@@ -114,6 +117,7 @@ private:
 
     Clock _clock;
     World _world;
+    Physics _physics;
     SceneManager _scenes{_world};
     TaskScheduler _tasks{_clock};
     Random _random;
