@@ -1,6 +1,7 @@
 #include "game/foundation/scriptable_object_manager.h"
 
 #include "engine/engine.h"
+#include "game/foundation/boundaries_data.h"
 #include "game/foundation/const_values.h"
 #include "game/foundation/icon_data.h"
 
@@ -18,5 +19,9 @@ T* cached(engine::Ref<T>& cache, const char* path) {
 }  // namespace
 
 hexring::IconData* ScriptableObjectManager::IconData() { return cached(_iconData, ConstValues::IconDataPath); }
+
+hexring::BoundariesData* ScriptableObjectManager::BoundariesData() {
+    return cached(_boundariesData, ConstValues::BoundariesDataPath);
+}
 
 }  // namespace hexring

@@ -4,6 +4,7 @@
 
 namespace hexring {
 
+class BoundariesData;
 class IconData;
 
 // The one way to the game's shared data assets: each loads from its resource path on first use
@@ -11,9 +12,11 @@ class IconData;
 class ScriptableObjectManager {
 public:
     static hexring::IconData* IconData();
+    static hexring::BoundariesData* BoundariesData();
 
 private:
     static inline engine::Ref<hexring::IconData> _iconData;
+    static inline engine::Ref<hexring::BoundariesData> _boundariesData;
 };
 
 }  // namespace hexring
