@@ -4,16 +4,23 @@
 
 namespace hexring {
 
+class BoundariesData;
 class IconData;
+class SpellDataSo;
 
 // The one way to the game's shared data assets: each loads from its resource path on first use
 // and stays cached; a cached asset that was destroyed counts as missing and loads again.
 class ScriptableObjectManager {
 public:
+    // The loadout; linked to its chains (`Init`) each time it is loaded.
+    static SpellDataSo* SpellData();
     static hexring::IconData* IconData();
+    static hexring::BoundariesData* BoundariesData();
 
 private:
+    static inline engine::Ref<SpellDataSo> _spellData;
     static inline engine::Ref<hexring::IconData> _iconData;
+    static inline engine::Ref<hexring::BoundariesData> _boundariesData;
 };
 
 }  // namespace hexring
