@@ -12,6 +12,7 @@
 #include "engine/debug_options.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
+#include "engine/remote_config.h"
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "engine/task_scheduler.h"
@@ -49,6 +50,8 @@ public:
     Resources& resources() { return _resources; }
     DebugOptions& debugOptions() { return _debugOptions; }
     AnalyticsJournal& analytics() { return _analytics; }
+    // The publisher SDK's remote configuration; its loaded event follows the first scene load.
+    RemoteConfig& remoteConfig() { return _remoteConfig; }
 
     // The persistent data folder: created when set; the preferences live in it (unsaved changes
     // are saved to the old folder first). Empty until set, and then nothing is written to disk.
@@ -115,6 +118,7 @@ private:
     Resources _resources;
     DebugOptions _debugOptions;
     AnalyticsJournal _analytics;
+    RemoteConfig _remoteConfig;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;
