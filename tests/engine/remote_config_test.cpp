@@ -59,8 +59,8 @@ TEST_P(TypedReads, ParseTheTextOrGiveTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     RemoteConfig, TypedReads,
     ::testing::Values(TypedCase{"7", 7, 7.0f, true}, TypedCase{"-12", -12, -12.0f, true},
-                      TypedCase{"1.25", -1, 1.25f, true},  // an integer read takes the whole text or nothing
-                      TypedCase{"\"0.5\"", -1, 0.5f, true},  // a string holding a number reads as the number
+                      TypedCase{"1.25", -1, 1.25f, true},     // an integer read takes the whole text or nothing
+                      TypedCase{"\"0.5\"", -1, 0.5f, true},   // a string holding a number reads as the number
                       TypedCase{"\"1,5\"", -1, -1.5f, true},  // a decimal comma is not the "C" form
                       TypedCase{"2147483648", -1, 2147483648.0f, true},  // past the 32-bit range
                       TypedCase{"false", -1, -1.5f, false}, TypedCase{"\"False\"", -1, -1.5f, false},
