@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/engine.h"
+#include "game/foundation/remote_config_loader.h"
 #include "game/game_scenes.h"
 
 namespace hexring {
@@ -31,10 +32,29 @@ int App::Run(const AppOptions& options) {
     e.setBatchMode(true);
     e.setPersistentDataPath(options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir);
     e.resources().setRoot(HEXRING_CONTENT_DIR);
+    if (!options.remoteConfig.empty()) {
+        std::string error;
+        if (!e.remoteConfig().loadFile(options.remoteConfig, error)) {
+            std::fprintf(stderr, "hexring: %s\n", error.c_str());
+            return 2;
+        }
+    }
     GameScenes::RegisterAll(e.scenes());
     e.startUp();
-    while (!limitReached(options, e) && !e.quitRequested() && !g_stop) e.step(headlessStep);
+    while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
+        e.step(headlessStep);
+        if (options.printConfig && RemoteConfigLoader::IsSettled()) {
+            std::printf("%s\n", RemoteConfigLoader::ResolvedConfiguration().dump().c_str());
+            std::fflush(stdout);
+            e.quit();
+            return 0;
+        }
+    }
     e.quit();
+    if (options.printConfig) {
+        std::fprintf(stderr, "hexring: the run ended before the remote configuration was applied; nothing printed\n");
+        return 1;
+    }
     return 0;
 }
 

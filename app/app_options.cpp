@@ -32,6 +32,8 @@ std::string AppOptions::Usage() {
            "  --seconds S          stop after S seconds of game time\n"
            "  --seed N             seed of every random pick\n"
            "  --data-dir DIR       the persistent data folder (default $XDG_DATA_HOME/hexring, else ~/.local/share/hexring)\n"
+           "  --remote-config FILE a remote configuration document, delivered as the publisher SDK would\n"
+           "  --print-config       print the resolved remote configuration as JSON once it is applied, then exit\n"
            "  --log-level LEVEL    info, warning or error (default warning)\n"
            "  --help               this list\n";
 }
@@ -68,7 +70,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
              o.dataDir = v;
              return true;
          }},
+        {"--remote-config",
+         [&](const std::string& v) {
+             if (v.empty()) return false;
+             o.remoteConfig = v;
+             return true;
+         }},
     };
+    const std::map<std::string, bool*> switches = {
+        {"--headless", &o.headless}, {"--help", &o.help}, {"--print-config", &o.printConfig}};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string flag = args[i];
@@ -77,12 +87,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             inlineValue = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (flag == "--headless" || flag == "--help") {
+        if (auto sw = switches.find(flag); sw != switches.end()) {
             if (inlineValue) {
                 error = "hexring: " + flag + " takes no value";
                 return std::nullopt;
             }
-            (flag == "--headless" ? o.headless : o.help) = true;
+            *sw->second = true;
             continue;
         }
         auto it = valued.find(flag);

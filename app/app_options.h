@@ -17,6 +17,8 @@ struct AppOptions {
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
     std::string dataDir;  // empty: the default data folder
+    std::string remoteConfig;  // empty: no remote configuration document
+    bool printConfig = false;
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 
     // Nullopt after writing one line naming the bad flag or value to `error`.

@@ -41,6 +41,7 @@ void Engine::startUp() {
     if (_scenes.sceneCountInBuildSettings() > 0) _scenes.loadNow(0);
     else Log::error("No scene is registered; the game starts with an empty scene");
     StartupHooks::run(StartupPhase::AfterSceneLoad);
+    _remoteConfig.scheduleDelivery(*this);
     _tasks.reapZombies();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
+#include "engine/remote_config.h"
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "engine/task_scheduler.h"
@@ -58,6 +59,8 @@ public:
     ObjectPool& pool() { return _pool; }
     Audio& audio() { return _audio; }
     Haptics& haptics() { return _haptics; }
+    // The publisher SDK's remote configuration; its loaded event follows the first scene load.
+    RemoteConfig& remoteConfig() { return _remoteConfig; }
 
     // The persistent data folder: created when set; the preferences live in it (unsaved changes
     // are saved to the old folder first). Empty until set, and then nothing is written to disk.
@@ -128,6 +131,7 @@ private:
     ObjectPool _pool;
     Audio _audio{_clock, _resources};
     Haptics _haptics;
+    RemoteConfig _remoteConfig;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;

@@ -29,12 +29,15 @@ INSTANTIATE_TEST_SUITE_P(AppOptions, BadCommandLines,
                                            BadLine{{"--frames", "ten"}, "ten"}, BadLine{{"--frames", "-1"}, "-1"},
                                            BadLine{{"--seconds", "nan"}, "nan"}, BadLine{{"--seed", "1.5"}, "1.5"},
                                            BadLine{{"--log-level", "loud"}, "loud"},
-                                           BadLine{{"--headless=yes"}, "--headless"}, BadLine{{"frames"}, "frames"}),
+                                           BadLine{{"--headless=yes"}, "--headless"}, BadLine{{"frames"}, "frames"},
+                                           BadLine{{"--remote-config"}, "--remote-config"},
+                                           BadLine{{"--print-config=1"}, "--print-config"}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(AppOptions, ReadsEveryFlag) {
     std::string error;
-    auto o = AppOptions::Parse({"--headless", "--frames", "12", "--seconds=2.5", "--seed", "99", "--log-level", "info"},
+    auto o = AppOptions::Parse({"--headless", "--frames", "12", "--seconds=2.5", "--seed", "99", "--log-level", "info",
+                                "--remote-config", "remote.json", "--print-config"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -42,6 +45,8 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o->seconds, 2.5);
     EXPECT_EQ(o->seed, 99u);
     EXPECT_EQ(o->logLevel, engine::LogLevel::Info);
+    EXPECT_EQ(o->remoteConfig, "remote.json");
+    EXPECT_TRUE(o->printConfig);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 struct Run {
@@ -17,8 +19,9 @@ struct Run {
     std::string output;  // stdout and stderr together
 };
 
-Run run(const std::string& args) {
-    const std::string command = std::string(HEXRING_EXE) + " " + args + " 2>&1";
+// `streams` redirects what the command writes; by default stderr joins stdout.
+Run run(const std::string& args, const char* streams = "2>&1") {
+    const std::string command = std::string(HEXRING_EXE) + " " + args + " " + streams;
     Run r{-1, ""};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -45,7 +48,7 @@ TEST(Executable, BadFlagsExitWithStatusTwoAndOneLine) {
 TEST(Executable, HelpListsTheFlags) {
     auto r = run("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--log-level"}) {
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--log-level", "--remote-config", "--print-config"}) {
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
     }
 }
@@ -82,6 +85,66 @@ TEST(Executable, ADamagedPreferencesFileIsKeptAsideAndTheRunEndsNormally) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("preferences"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.damaged-1"));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// Beside the defaults: an object member, a member sent as a string holding JSON, a broken one,
+// scalars as numbers and as text, and a boss order that the defaults fill in by position.
+constexpr const char* fixtureDocument = R"({
+  "advertisement": {"firstInterstitialLevel": 7},
+  "rate_popup": "{\"firstLevel\": 2, \"interval\": 4}",
+  "chests_config": "{not json",
+  "evolve_interval": 0,
+  "level_end_tap_timing_duration": "2.5",
+  "iap_products": {"productAmounts": [{"productKey": "coin_pack_small_amount", "productAmount": 900}]},
+  "boss_order": {"defaultProperties": {"bossConfigs": [{"order": 50}, {"bossId": "valkyrie_first", "order": 5}]}}
+})";
+
+TEST(Executable, PrintConfigShowsTheDocumentAppliedOverTheDefaults) {
+    const auto folder = freshFolder("hexring-print-config");
+    std::filesystem::create_directories(folder);
+    const auto document = folder / "remote.json";
+    std::ofstream(document) << fixtureDocument;
+    auto r = run("--headless --data-dir " + (folder / "data").string() + " --remote-config " + document.string() +
+                     " --print-config",
+                 "2>/dev/null");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    const auto printed = nlohmann::json::parse(r.output);
+
+    EXPECT_EQ(printed["advertisement"],
+              nlohmann::json::parse(R"({"firstInterstitialLevel":7,"interstitialInterval":0,"rewardedIsActive":false})"));
+    EXPECT_EQ(printed["rate_popup"], nlohmann::json::parse(R"({"firstLevel":2,"interval":4,"isDeactive":false})"));
+    EXPECT_EQ(printed["chests_config"]["chestConfigs"][0]["chestId"], "wooden_chest");  // kept its defaults
+    EXPECT_EQ(printed["pets"]["pets"].size(), 4u);  // no document: the defaults
+    EXPECT_EQ(printed["evolve_interval"], 0);
+    EXPECT_EQ(printed["level_end_tap_timing_duration"], 2.5);
+    EXPECT_EQ(printed["ignore_level_count_in_loop"], 1);
+    EXPECT_EQ(printed["coin_pack_small_amount"], 900);
+    const auto& bosses = printed["boss_order"]["bossConfigs"];
+    ASSERT_EQ(bosses.size(), 2u);
+    EXPECT_EQ(bosses[0]["bossId"], "valkyrie_first");
+    EXPECT_EQ(bosses[0]["chestReward"], "iron_chest");  // the asset's second boss fills in what is left out
+    EXPECT_EQ(bosses[1]["order"], 50);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Executable, ARemoteConfigurationThatCannotBeUsedIsOneLineAndStatusTwo) {
+    const auto folder = freshFolder("hexring-bad-remote");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "array.json") << "[1, 2]";
+    std::ofstream(folder / "broken.json") << "{\n\"a\": ";
+    for (const char* name : {"missing.json", "array.json", "broken.json"}) {
+        const auto file = (folder / name).string();
+        auto r = run("--headless --frames 5 --data-dir " + (folder / "data").string() + " --remote-config " + file);
+        EXPECT_EQ(r.status, 2) << name << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(file), std::string::npos) << r.output;
+    }
     std::filesystem::remove_all(folder);
 }
 

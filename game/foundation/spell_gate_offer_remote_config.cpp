@@ -1,0 +1,12 @@
+#include "game/foundation/spell_gate_offer_remote_config.h"
+
+#include "engine/asset_types.h"
+
+namespace hexring {
+namespace {
+
+const engine::AssetType<SpellGateOfferRemoteConfig> assetType("SpellGateOfferRemoteConfig");
+
+}  // namespace
+
+}  // namespace hexring
