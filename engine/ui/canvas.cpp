@@ -1,0 +1,215 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/driven_properties.h"
+#include "engine/ui/engine_local.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_types.h"
+
+namespace engine {
+namespace {
+
+// The enabled canvases of one engine.
+struct CanvasRegistry {
+    explicit CanvasRegistry(Engine& e) : _engine(e) {}
+    Engine& engine() const { return _engine; }
+    void attach(const std::shared_ptr<CanvasRegistry>& self) {
+        _engine.addPhaseHandler(FramePhase::EndOfFrame, [self] {});
+    }
+
+    Engine& _engine;
+    std::vector<Ref<Canvas>> canvases;
+    long nextOrder = 1;
+};
+
+CanvasRegistry* registry() { return EngineLocal<CanvasRegistry>::tryGet(); }
+
+}  // namespace
+
+RectMask::RectMask() { UiTypes::ensureRegistered(); }
+
+Canvas::Canvas() { UiTypes::ensureRegistered(); }
+
+Canvas& Canvas::create(const std::string& name, int sortingOrder) {
+    GameObject& object = GameObject::create(name);
+    RectTransform::of(object);
+    Canvas& canvas = object.addComponent<Canvas>();
+    canvas.setSortingOrder(sortingOrder);
+    return canvas;
+}
+
+void Canvas::setScaleFactor(float factor) {
+    if (!(std::isfinite(factor) && factor > 0.0f)) {
+        Log::error("Canvas '" + gameObject().name() + "': scale factor " + std::to_string(factor) + " refused");
+        return;
+    }
+    _scaleFactor = factor;
+    fit();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) return false;
+    }
+    return true;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) root = c;
+    }
+    return *root;
+}
+
+bool Canvas::drawsSeparately() const { return _overrideSorting || isRootCanvas(); }
+
+std::vector<Canvas*> Canvas::drawOrder() {
+    std::vector<Canvas*> out;
+    auto* r = registry();
+    if (!r) return out;
+    std::erase_if(r->canvases, [](const Ref<Canvas>& c) { return !c; });
+    for (const auto& ref : r->canvases) {
+        Canvas* c = ref.get();
+        if (c->isActiveAndEnabled() && c->drawsSeparately()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
+        return a->_enableOrder < b->_enableOrder;
+    });
+    return out;
+}
+
+int Canvas::renderOrder() const {
+    const auto order = drawOrder();
+    auto it = std::find(order.begin(), order.end(), this);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+void Canvas::refreshAll() {
+    auto* r = registry();
+    if (!r) return;
+    std::erase_if(r->canvases, [](const Ref<Canvas>& c) { return !c; });
+    // Fitting may enable or disable things; walk a copy.
+    const auto canvases = r->canvases;
+    for (const auto& ref : canvases) {
+        Canvas* c = ref.get();
+        if (c && c->isActiveAndEnabled() && (c->_fittedScreen != Screen::version() || c->_fittedScale != c->_scaleFactor)) {
+            c->fit();
+        }
+    }
+}
+
+void Canvas::fit() {
+    if (!hasGameObject() || !isRootCanvas()) return;
+    RectTransform& rt = RectTransform::of(gameObject());
+    const Vector2 screen = Screen::size();
+    rt.setAnchors(Vector2::zero(), Vector2::zero());
+    rt.setPivot({0.5f, 0.5f});
+    rt.setSizeDelta(screen / _scaleFactor);
+    Transform& t = transform();
+    t.setLocalRotation(Quaternion::identity());
+    t.setLocalScale({_scaleFactor, _scaleFactor, 1.0f});
+    t.setPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    rt.adoptTransformPosition();
+    rt.removeDriven(*this);
+    rt.addDriven(*this, DrivenProperties::Anchors | DrivenProperties::SizeDelta | DrivenProperties::Pivot |
+                            DrivenProperties::AnchoredPosition | DrivenProperties::Rotation | DrivenProperties::Scale);
+    _fittedScreen = Screen::version();
+    _fittedScale = _scaleFactor;
+}
+
+void Canvas::awake() { RectTransform::of(gameObject()); }
+
+void Canvas::onEnable() {
+    if (auto* r = registry()) {
+        _enableOrder = r->nextOrder++;
+        r->canvases.push_back(Ref<Canvas>(*this));
+    }
+    fit();
+}
+
+void Canvas::onDisable() {
+    if (auto* r = registry()) {
+        std::erase_if(r->canvases, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+    }
+}
+
+void Canvas::readFields(const Json& fields) {
+    ComponentOf::readFields(fields);
+    if (!(std::isfinite(_scaleFactor) && _scaleFactor > 0.0f)) {
+        Log::error("Canvas '" + gameObject().name() + "': scale factor " + std::to_string(_scaleFactor) + " refused");
+        _scaleFactor = 1.0f;
+    }
+    if (isActiveAndEnabled()) fit();
+}
+
+template <class Visit>
+void Canvas::walk(Visit&& visit) const {
+    std::vector<const RectTransform*> masks;
+    CanvasGroup::State above;
+    if (const GameObject* p = gameObject().parent()) above = CanvasGroup::stateOf(*p);
+    int depth = 0;
+    const GameObject* self = &gameObject();
+    auto go = [&](auto&& recurse, const GameObject& o, CanvasGroup::State inherited) -> void {
+        if (!o.activeInHierarchy()) return;
+        if (&o != self) {
+            // Its own canvas draws it.
+            if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && c->_overrideSorting) return;
+        }
+        const CanvasGroup::State state = CanvasGroup::combine(o, inherited);
+        bool masked = false;
+        if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
+            if (auto* rt = o.getComponent<RectTransform>()) {
+                masks.push_back(rt);
+                masked = true;
+            }
+        }
+        for (const auto& c : o.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && !g->isDestroyed() && g->isActiveAndEnabled()) visit(*g, state, masks, depth++);
+        }
+        for (const auto& child : o.children()) recurse(recurse, *child, state);
+        if (masked) masks.pop_back();
+    };
+    go(go, *self, above);
+}
+
+void Canvas::raycast(Vector2 point, std::vector<RaycastResult>& out) const {
+    if (!isActiveAndEnabled()) return;
+    const std::size_t first = out.size();
+    Ref<Canvas> self(const_cast<Canvas&>(*this));
+    walk([&](Graphic& g, const CanvasGroup::State& state, const std::vector<const RectTransform*>& masks, int depth) {
+        if (!g.raycastTarget() || !state.blocksRaycasts) return;
+        for (const RectTransform* m : masks) {
+            if (!m->containsScreenPoint(point)) return;
+        }
+        if (!g.raycast(point)) return;
+        RaycastResult hit;
+        hit.gameObject = Ref<GameObject>(g.gameObject());
+        hit.graphic = Ref<Graphic>(g);
+        hit.canvas = self;
+        hit.sortingOrder = _sortingOrder;
+        hit.depth = depth;
+        hit.screenPosition = point;
+        out.push_back(std::move(hit));
+    });
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+}
+
+std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
+    std::vector<Graphic*> out;
+    if (!isActiveAndEnabled()) return out;
+    walk([&](Graphic& g, const CanvasGroup::State&, const std::vector<const RectTransform*>&, int) { out.push_back(&g); });
+    return out;
+}
+
+}  // namespace engine
