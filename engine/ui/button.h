@@ -15,7 +15,7 @@ public:
     // Whether a press it took is still down.
     bool isPressed() const { return _pressed; }
 
-    unsigned pointerEvents() const override {
+    PointerEventMask pointerEvents() const override {
         return PointerEventType::Down | PointerEventType::Up | PointerEventType::Click;
     }
     void onPointerDown(PointerEventData&) override { _pressed = true; }

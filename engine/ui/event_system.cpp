@@ -93,7 +93,11 @@ void EventSystem::processQueued() {
                 case Kind::Down: press(in.position, in.pointerId); break;
                 case Kind::Move: move(in.position, in.pointerId); break;
                 case Kind::Up:
-                    if (in.hasPosition) move(in.position, in.pointerId);
+                    if (in.hasPosition) {
+                        // A release where the pointer already is adds no move.
+                        auto it = _pointers.find(in.pointerId);
+                        if (it != _pointers.end() && it->second.position != in.position) move(in.position, in.pointerId);
+                    }
                     release(in.pointerId);
                     break;
             }

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// The pointer events a handler can take, as bit flags so a handler can name several.
+// The pointer events a handler can take; a PointerEventMask names several.
 enum class PointerEventType : unsigned {
     Down = 1u << 0,
     Up = 1u << 1,
@@ -11,10 +11,5 @@ enum class PointerEventType : unsigned {
     Drag = 1u << 4,
     EndDrag = 1u << 5,
 };
-
-constexpr unsigned operator|(PointerEventType a, PointerEventType b) {
-    return static_cast<unsigned>(a) | static_cast<unsigned>(b);
-}
-constexpr unsigned operator|(unsigned a, PointerEventType b) { return a | static_cast<unsigned>(b); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/pointer_event_mask.h"
 #include "engine/ui/pointer_event_type.h"
 
 namespace engine {
@@ -11,9 +12,8 @@ class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
 
-    // PointerEventType flags.
-    virtual unsigned pointerEvents() const = 0;
-    bool handles(PointerEventType type) const { return (pointerEvents() & static_cast<unsigned>(type)) != 0; }
+    virtual PointerEventMask pointerEvents() const = 0;
+    bool handles(PointerEventType type) const { return pointerEvents().has(type); }
 
     virtual void onPointerDown(PointerEventData&) {}
     virtual void onPointerUp(PointerEventData&) {}

@@ -51,7 +51,7 @@ public:
     // The content's bounds in the viewport's space.
     Rect contentBounds() const;
 
-    unsigned pointerEvents() const override {
+    PointerEventMask pointerEvents() const override {
         return PointerEventType::Down | PointerEventType::BeginDrag | PointerEventType::Drag | PointerEventType::EndDrag;
     }
     void onPointerDown(PointerEventData&) override { _velocity = {}; }

@@ -30,7 +30,7 @@ public:
 
     Ref<RectTransform> handleRect;
 
-    unsigned pointerEvents() const override { return PointerEventType::BeginDrag | PointerEventType::Drag; }
+    PointerEventMask pointerEvents() const override { return PointerEventType::BeginDrag | PointerEventType::Drag; }
     void onBeginDrag(PointerEventData& data) override;
     void onDrag(PointerEventData& data) override;
 

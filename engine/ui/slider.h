@@ -36,7 +36,7 @@ public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
 
-    unsigned pointerEvents() const override { return PointerEventType::Down | PointerEventType::Drag; }
+    PointerEventMask pointerEvents() const override { return PointerEventType::Down | PointerEventType::Drag; }
     void onPointerDown(PointerEventData& data) override { follow(data); }
     void onDrag(PointerEventData& data) override { follow(data); }
 
