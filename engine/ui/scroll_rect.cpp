@@ -129,7 +129,8 @@ void ScrollRect::setContentPosition(Vector2 position) {
 void ScrollRect::onBeginDrag(PointerEventData& data) {
     RectTransform* c = content.get();
     if (!c || !isActiveAndEnabled()) return;
-    if (!viewRect().screenPointToLocal(data.position, _pointerStart)) return;
+    // From the press point, so the content keeps up with the finger from the first drag on.
+    if (!viewRect().screenPointToLocal(data.pressPosition, _pointerStart)) return;
     _contentStart = c->anchoredPosition();
     _dragging = true;
 }
