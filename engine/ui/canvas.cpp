@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "engine/game_object.h"
 #include "engine/ui/canvas_group.h"
@@ -152,47 +153,104 @@ void Canvas::readFields(const Json& fields) {
     if (isActiveAndEnabled()) fit();
 }
 
+namespace {
+
+// Where a transform sits in the world, carried down the walk so each object costs one step.
+struct Pose {
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity();
+    Vector3 scale = Vector3::one();
+
+    static Pose of(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+    Pose child(const Transform& t) const {
+        return {position + rotation * Vector3::scale(scale, t.localPosition()), rotation * t.localRotation(),
+                Vector3::scale(scale, t.localScale())};
+    }
+};
+
+// The same test as RectTransform::containsScreenPoint, on a pose worked out already.
+bool hits(const Rect& rect, const Pose& pose, Vector2 point) {
+    if (pose.scale.x == 0.0f || pose.scale.y == 0.0f) return false;
+    const Vector3 normal = pose.rotation * Vector3{0, 0, 1};
+    if (std::abs(normal.z) < 1e-6f) return false;
+    const Vector3 origin{point.x, point.y, 0};
+    const float along = Vector3::dot(pose.position - origin, normal) / normal.z;
+    const Vector3 r = Quaternion::inverse(pose.rotation) * (Vector3{point.x, point.y, along} - pose.position);
+    const Vector2 local{r.x / pose.scale.x, r.y / pose.scale.y};
+    return std::isfinite(local.x) && std::isfinite(local.y) && rect.contains(local);
+}
+
+struct Mask {
+    Rect rect;
+    Pose pose;
+};
+
+}  // namespace
+
 template <class Visit>
 void Canvas::walk(Visit&& visit) const {
-    std::vector<const RectTransform*> masks;
+    std::vector<Mask> masks;
+    std::vector<Graphic*> graphics;
     CanvasGroup::State above;
     if (const GameObject* p = gameObject().parent()) above = CanvasGroup::stateOf(*p);
     int depth = 0;
     const GameObject* self = &gameObject();
-    auto go = [&](auto&& recurse, const GameObject& o, CanvasGroup::State inherited) -> void {
+    auto go = [&](auto&& recurse, const GameObject& o, const Pose& pose, CanvasGroup::State inherited) -> void {
         if (!o.activeInHierarchy()) return;
-        if (&o != self) {
-            // Its own canvas draws it.
-            if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && c->_overrideSorting) return;
-        }
-        const CanvasGroup::State state = CanvasGroup::combine(o, inherited);
-        bool masked = false;
-        if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
-            if (auto* rt = o.getComponent<RectTransform>()) {
-                masks.push_back(rt);
-                masked = true;
+        const RectTransform* rt = nullptr;
+        const RectMask* mask = nullptr;
+        CanvasGroup::State own;
+        bool ignoresParents = false;
+        const std::size_t firstGraphic = graphics.size();
+        for (const auto& c : o.components()) {
+            Component* component = c.get();
+            if (component->isDestroyed()) continue;
+            // Most components here are rect transforms: spare them the casts below.
+            if (typeid(*component) == typeid(RectTransform)) {
+                rt = static_cast<const RectTransform*>(component);
+            } else if (auto* g = dynamic_cast<Graphic*>(component)) {
+                if (g->isActiveAndEnabled()) graphics.push_back(g);
+            } else if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+                if (!group->enabled()) continue;
+                own.alpha *= group->alpha();
+                own.interactable = own.interactable && group->interactable();
+                own.blocksRaycasts = own.blocksRaycasts && group->blocksRaycasts();
+                ignoresParents = ignoresParents || group->ignoreParentGroups();
+            } else if (auto* m = dynamic_cast<const RectMask*>(component)) {
+                if (m->enabled()) mask = m;
+            } else if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
+                // A nested canvas that sorts on its own draws its subtree itself.
+                if (&o != self && canvas->enabled() && canvas->_overrideSorting) {
+                    graphics.resize(firstGraphic);
+                    return;
+                }
             }
         }
-        for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g && !g->isDestroyed() && g->isActiveAndEnabled()) visit(*g, state, masks, depth++);
-        }
-        for (const auto& child : o.children()) recurse(recurse, *child, state);
-        if (masked) masks.pop_back();
+        const CanvasGroup::State state =
+            ignoresParents ? own
+                           : CanvasGroup::State{inherited.alpha * own.alpha, inherited.interactable && own.interactable,
+                                                inherited.blocksRaycasts && own.blocksRaycasts};
+        if (mask && rt) masks.push_back({rt->rect(), pose});
+        const Rect rect = rt ? rt->rect() : Rect{};
+        for (std::size_t i = firstGraphic; i < graphics.size(); ++i) visit(*graphics[i], state, masks, pose, rect, depth++);
+        graphics.resize(firstGraphic);
+        for (const auto& child : o.children()) recurse(recurse, *child, pose.child(child->transform()), state);
+        if (mask && rt) masks.pop_back();
     };
-    go(go, *self, above);
+    go(go, *self, Pose::of(self->transform()), above);
 }
 
 void Canvas::raycast(Vector2 point, std::vector<RaycastResult>& out) const {
     if (!isActiveAndEnabled()) return;
     const std::size_t first = out.size();
     Ref<Canvas> self(const_cast<Canvas&>(*this));
-    walk([&](Graphic& g, const CanvasGroup::State& state, const std::vector<const RectTransform*>& masks, int depth) {
+    walk([&](Graphic& g, const CanvasGroup::State& state, const std::vector<Mask>& masks, const Pose& pose, const Rect& rect,
+             int depth) {
         if (!g.raycastTarget() || !state.blocksRaycasts) return;
-        for (const RectTransform* m : masks) {
-            if (!m->containsScreenPoint(point)) return;
+        for (const Mask& m : masks) {
+            if (!hits(m.rect, m.pose, point)) return;
         }
-        if (!g.raycast(point)) return;
+        if (!hits(rect, pose, point) || !g.raycastShape(point)) return;
         RaycastResult hit;
         hit.gameObject = Ref<GameObject>(g.gameObject());
         hit.graphic = Ref<Graphic>(g);
@@ -208,7 +266,9 @@ void Canvas::raycast(Vector2 point, std::vector<RaycastResult>& out) const {
 std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
     std::vector<Graphic*> out;
     if (!isActiveAndEnabled()) return out;
-    walk([&](Graphic& g, const CanvasGroup::State&, const std::vector<const RectTransform*>&, int) { out.push_back(&g); });
+    walk([&](Graphic& g, const CanvasGroup::State&, const std::vector<Mask>&, const Pose&, const Rect&, int) {
+        out.push_back(&g);
+    });
     return out;
 }
 

@@ -32,6 +32,6 @@ Canvas* Graphic::canvas() const {
 
 float Graphic::effectiveAlpha() const { return _color.a * CanvasGroup::stateOf(gameObject()).alpha; }
 
-bool Graphic::raycast(Vector2 point) const { return rectTransform().containsScreenPoint(point); }
+bool Graphic::raycast(Vector2 point) const { return rectTransform().containsScreenPoint(point) && raycastShape(point); }
 
 }  // namespace engine

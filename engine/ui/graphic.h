@@ -29,9 +29,15 @@ public:
     // The colour's alpha times the canvas groups' alpha: what drawing uses.
     float effectiveAlpha() const;
 
-    // Whether `point` (screen space) hits this graphic's shape; the rectangle by default. The
-    // canvas checks the raycast-target flag, groups and masks before asking.
-    virtual bool raycast(Vector2 point) const;
+    // Whether `point` (screen space) falls in the rectangle and the shape.
+    bool raycast(Vector2 point) const;
+    // Whether a point inside the rectangle hits the shape: all of it unless a kind of graphic
+    // says otherwise. The canvas checks the raycast-target flag, groups, masks and the rectangle
+    // before asking.
+    virtual bool raycastShape(Vector2 point) const {
+        (void)point;
+        return true;
+    }
 
 protected:
     Graphic();
