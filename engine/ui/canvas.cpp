@@ -18,12 +18,12 @@
 namespace engine {
 namespace {
 
-// The enabled canvases of one engine.
+// The enabled canvases of one engine; root canvases re-fit to a changed screen before layout.
 struct CanvasRegistry {
     explicit CanvasRegistry(Engine& e) : _engine(e) {}
     Engine& engine() const { return _engine; }
     void attach(const std::shared_ptr<CanvasRegistry>& self) {
-        _engine.addPhaseHandler(FramePhase::EndOfFrame, [self] {});
+        _engine.addPhaseHandler(FramePhase::Layout, [self] { Canvas::refreshAll(); });
     }
 
     Engine& _engine;

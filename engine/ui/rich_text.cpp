@@ -143,9 +143,19 @@ private:
         const std::string name = lower(body.substr(0, nameEnd));
         const std::string_view rest = body.substr(nameEnd);
         if (closing) return close(name, rest);
-        if (name == "b" && trim(rest).empty()) return ++_style.bold, true;
-        if (name == "i" && trim(rest).empty()) return ++_style.italic, true;
-        if (name == "br" && trim(rest).empty()) return append("\n"), true;
+        const bool bare = trim(rest).empty();
+        if (name == "b" && bare) {
+            ++_style.bold;
+            return true;
+        }
+        if (name == "i" && bare) {
+            ++_style.italic;
+            return true;
+        }
+        if (name == "br" && bare) {
+            append("\n");
+            return true;
+        }
         if (name == "color") return openColor(rest);
         if (name == "size") return openSize(rest);
         if (name == "sprite") return sprite(rest);
@@ -160,8 +170,14 @@ private:
         };
         if (name == "color") return pop(_style.colors);
         if (name == "size") return pop(_style.sizes);
-        if (name == "b") return _style.bold = std::max(0, _style.bold - 1), true;
-        if (name == "i") return _style.italic = std::max(0, _style.italic - 1), true;
+        if (name == "b") {
+            _style.bold = std::max(0, _style.bold - 1);
+            return true;
+        }
+        if (name == "i") {
+            _style.italic = std::max(0, _style.italic - 1);
+            return true;
+        }
         return false;
     }
 
