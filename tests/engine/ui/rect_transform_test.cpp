@@ -43,7 +43,7 @@ TEST_P(Placements, AnchorsAndPivotGiveTheScreenRectangleAtEitherScreenSize) {
     expectRect(rt.screenRect(), p.onTall);
 
     Screen::setSize(720, 1280);
-    engine::Canvas::refreshAll();
+    step();  // canvases re-fit before layout
     expectRect(rt.screenRect(), p.onSmall);
     // The placement itself is untouched by the new screen.
     EXPECT_EQ(rt.anchoredPosition(), p.anchoredPosition);
@@ -79,6 +79,9 @@ TEST_F(Rects, ScaleFactorShrinksTheCanvasInUnitsButItStillCoversTheScreen) {
     root.setScaleFactor(0.0f);  // refused
     EXPECT_EQ(root.scaleFactor(), 2.0f);
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "scale factor"), 1u);
+    Screen::setSize(0, 100);  // refused too
+    EXPECT_EQ(Screen::size(), (Vector2{1080, 1920}));
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "Screen size"), 1u);
 }
 
 TEST_F(Rects, StretchedChildOfAStretchedChildFollowsItsOffsets) {
