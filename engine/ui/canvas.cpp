@@ -10,9 +10,12 @@
 #include "engine/ui/driven_properties.h"
 #include "engine/ui/engine_local.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
 
 namespace engine {
@@ -205,9 +208,14 @@ void Canvas::walk(Visit&& visit) const {
         for (const auto& c : o.components()) {
             Component* component = c.get();
             if (component->isDestroyed()) continue;
-            // Most components here are rect transforms: spare them the casts below.
-            if (typeid(*component) == typeid(RectTransform)) {
+            // The common kinds by type identity first, to spare them the casts below; a type
+            // whose identity is not unique still ends up in the right branch, only slower.
+            const std::type_info& type = typeid(*component);
+            if (&type == &typeid(RectTransform)) {
                 rt = static_cast<const RectTransform*>(component);
+            } else if (&type == &typeid(Image) || &type == &typeid(Text) || &type == &typeid(RawImage)) {
+                auto* g = static_cast<Graphic*>(component);
+                if (g->isActiveAndEnabled()) graphics.push_back(g);
             } else if (auto* g = dynamic_cast<Graphic*>(component)) {
                 if (g->isActiveAndEnabled()) graphics.push_back(g);
             } else if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {

@@ -45,6 +45,24 @@ std::vector<RectTransform*> RectTransform::childRects() const {
 }
 
 Rect RectTransform::rect() const {
+    // Kept current by refresh, which every change of the rectangle or its parent's runs; one
+    // never placed works it out afresh.
+    if (!_placed || !hasGameObject()) return computeRect();
+    catchUp();
+    return _lastRect;
+}
+
+void RectTransform::catchUp() const {
+    // A rectangle moved to another parent, here or further up, refreshes before it is read (its
+    // children with it).
+    if (gameObject().parent() != _placedParent) {
+        const_cast<RectTransform*>(this)->refresh();
+        return;
+    }
+    if (const RectTransform* p = _parentRect.get(); p && p->_placed && p->hasGameObject()) p->catchUp();
+}
+
+Rect RectTransform::computeRect() const {
     Vector2 parentSize;
     if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
     const Vector2 size = Vector2::scale(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
@@ -64,9 +82,9 @@ void RectTransform::pull() const {
     if (!_placed || !hasGameObject()) return;
     const Vector2 local = xy(gameObject().transform().localPosition());
     if (gameObject().parent() != _placedParent) {
-        // Re-parented: the transform's placement under the new parent is the truth.
+        // Re-parented: the transform's placement under the new parent is the truth (the next
+        // placement takes the new parent on).
         _anchoredPosition = local - anchorReference();
-        _placedParent = gameObject().parent();
         _written = local;
         return;
     }
@@ -84,6 +102,7 @@ void RectTransform::place() {
     t.setLocalPosition({local.x, local.y, t.localPosition().z});
     _written = local;
     _placedParent = gameObject().parent();
+    _parentRect = Ref<RectTransform>(parentRect());
     _placed = true;
 }
 
@@ -94,6 +113,7 @@ void RectTransform::adoptTransformPosition() {
     _written = local;
     _placedParent = gameObject().parent();
     _placed = true;
+    refresh();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -171,7 +191,7 @@ void RectTransform::rectChanged() { refresh(); }
 void RectTransform::refresh() {
     if (!hasGameObject()) return;
     place();
-    const Rect now = rect();
+    const Rect now = computeRect();
     if (now == _lastRect) return;
     const bool resized = now.size() != _lastRect.size();
     _lastRect = now;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component_of.h"
+#include "engine/ref.h"
 #include "engine/ui/rect.h"
 #include "engine/vector2.h"
 #include "engine/vector3.h"
@@ -94,6 +95,8 @@ private:
     };
 
     Vector2 anchorReference() const;
+    Rect computeRect() const;
+    void catchUp() const;
     // Folds a move of the transform made behind our back into the anchored position.
     void pull() const;
     void place();
@@ -108,6 +111,7 @@ private:
     // What we last wrote to the transform, and under which parent.
     mutable Vector2 _written;
     mutable const GameObject* _placedParent = nullptr;
+    Ref<RectTransform> _parentRect;
     mutable bool _placed = false;
     Rect _lastRect;
     bool _notifying = false;

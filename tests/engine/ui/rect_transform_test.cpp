@@ -168,6 +168,17 @@ TEST_F(Rects, ReparentingKeepsTheTransformsPlacement) {
     child.gameObject().setParent(&b.gameObject(), true);
     expectRect(child.screenRect(), {535, 955, 10, 10});
     EXPECT_EQ(child.anchoredPosition(), (Vector2{-300, 0}));
+
+    // Stretched rectangles take the new parent's size, down the tree.
+    auto& fill = RectTransform::create("fill", &a.gameObject());
+    fill.setAnchors({0, 0}, {1, 1});
+    fill.setSizeDelta({0, 0});
+    auto& inner = RectTransform::create("inner", &fill.gameObject());
+    inner.setAnchors({0, 0}, {1, 1});
+    inner.setSizeDelta({-20, -20});
+    expectRect(inner.screenRect(), {350, 770, 380, 380});
+    fill.gameObject().setParent(&b.gameObject(), false);
+    expectRect(inner.screenRect(), {750, 870, 180, 180});
 }
 
 }  // namespace
