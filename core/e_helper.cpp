@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/mathf.h"
+#include "engine/ui/canvas_group.h"
 
 namespace kelvaro {
 namespace {
@@ -96,6 +97,12 @@ float EHelper::Clamp0360(float eulerAngles) {
     // A remainder a hair below 0 rounds up to a full turn.
     if (result >= 360.0f) result = 0.0f;
     return result;
+}
+
+void EHelper::ToggleCg(engine::CanvasGroup& cg, bool state) {
+    cg.setAlpha(state ? 1.0f : 0.0f);
+    cg.setBlocksRaycasts(state);
+    cg.setInteractable(state);
 }
 
 }  // namespace kelvaro

@@ -8,6 +8,10 @@
 #include "engine/vector2.h"
 #include "engine/vector3.h"
 
+namespace engine {
+class CanvasGroup;
+}
+
 namespace kelvaro {
 
 // Small vector, number and bounds helpers shared by the game.
@@ -61,6 +65,10 @@ public:
 
     // An angle in degrees brought into [0, 360).
     static float Clamp0360(float eulerAngles);
+
+    // Shows a canvas group and lets it take pointers and input (state true), or hides it from
+    // both (false).
+    static void ToggleCg(engine::CanvasGroup& cg, bool state);
 };
 
 }  // namespace kelvaro

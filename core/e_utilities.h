@@ -2,15 +2,35 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "engine/color.h"
+#include "engine/tween/tween.h"
 #include "engine/vector2.h"
 #include "engine/vector3.h"
 
+namespace engine {
+class Image;
+class Scrollbar;
+class Slider;
+class Text;
+}  // namespace engine
+
 namespace kelvaro {
 
-// Direction and proximity helpers of the UI and map code.
+// Tweens of UI values, and the direction and proximity helpers of the UI and map code.
 class EUtilities {
 public:
+    // Value tweens over `duration` seconds from the current value, with the widget as their target
+    // so they can be found and killed by it (and die with it).
+    static engine::Tween TweenFade(engine::Text& target, float endValue, float duration);
+    static engine::Tween TweenColor(engine::Text& target, engine::Color endValue, float duration);
+    // Reveals `endValue` from the current text, as the library's string tween does.
+    static engine::Tween TweenText(engine::Text& target, std::string endValue, float duration);
+    static engine::Tween TweenValue(engine::Slider& target, float endValue, float duration);
+    static engine::Tween TweenScrollValue(engine::Scrollbar& target, float endValue, float duration);
+    static engine::Tween TweenFillAmount(engine::Image& target, float endValue, float duration);
+
     // Each component as its sign: -1, 0 or 1.
     static engine::Vector3 ConvertDirection(engine::Vector3 v);
     static engine::Vector2 ConvertDirection(engine::Vector2 v);

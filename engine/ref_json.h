@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/document_context.h"
 #include "engine/json_value.h"
 #include "engine/log.h"
@@ -21,7 +23,11 @@ struct JsonValue<Ref<T>> {
         if (!j.is_string()) detail::mismatch(j, "a reference path");
         auto* context = DocumentContext::current();
         if (!context) {
-            Log::error("A reference '" + j.get<std::string>() + "' read outside any document");
+            // Built by appending: GCC 12 warns wrongly about `"..." + std::string` in Release.
+            std::string message = "A reference '";
+            message += j.get<std::string>();
+            message += "' read outside any document";
+            Log::error(message);
             return;
         }
         Object* object = context->resolve(j.get<std::string>());
@@ -29,7 +35,10 @@ struct JsonValue<Ref<T>> {
         if (auto* typed = dynamic_cast<T*>(object)) {
             out = Ref<T>(*typed);
         } else {
-            Log::error("'" + j.get<std::string>() + "' is not of the type its field needs");
+            std::string message = "'";
+            message += j.get<std::string>();
+            message += "' is not of the type its field needs";
+            Log::error(message);
         }
     }
 };
