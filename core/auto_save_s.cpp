@@ -53,6 +53,8 @@ void AutoSaveS::OnValidate() {
 }
 
 void AutoSaveS::Save() {
+    // Without a data folder nothing goes to disk (tests and tools run without one).
+    if (dataFolder().empty()) return;
     engine::Json doc = engine::Json::object();
     for (const auto& f : fieldAccess()) {
         if (f.flags & engine::RuntimeData) doc[f.name] = f.get();
@@ -63,6 +65,7 @@ void AutoSaveS::Save() {
 
 void AutoSaveS::Load() {
     isLoaded = true;
+    if (dataFolder().empty()) return;
     const auto path = fullSavePath();
     std::string text = engine::FileSystem::readFile(path).value_or("");
     std::filesystem::path readFrom = path;

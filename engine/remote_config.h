@@ -35,6 +35,7 @@ public:
 
     bool hasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
     std::vector<std::string> keys() const;
+    std::size_t valueCount() const { return _values.size(); }
 
     // The text under `key`, or `defaultValue` when the key holds none.
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;

@@ -19,6 +19,9 @@
 #include "game/foundation/remote_config_element.h"
 #include "game/foundation/remote_config_rules.h"
 #include "game/foundation/remote_record_types.h"
+#include "game/foundation/scriptable_object_manager.h"
+#include "game/foundation/spell_data_so.h"
+#include "game/foundation/upgrade_formula_remote_config.h"
 
 namespace hexring {
 namespace {
@@ -95,8 +98,10 @@ void bossOrder() {
     asset.CloneRemoteData(std::move(text));
 }
 
-// Filled by the upgrade tables' issue: every upgrade formula asset, each under its own key.
-void upgradeFormulas() {}
+// Every upgrade formula asset, in the folder's order, each under its own key.
+void upgradeFormulas() {
+    for (auto* asset : allOf<UpgradeFormulaRemoteConfig>()) resolveAsset(*asset);
+}
 
 void upgradeSteps() {
     for (auto* asset : allOf<UpgradeStepRemoteConfig>()) resolveAsset(*asset);
@@ -105,8 +110,19 @@ void upgradeSteps() {
 void levelEndClaim() { resolve<LevelEndClaimRemoteConfig>("LevelEndClaimRemoteConfig"); }
 void levelEndEntities() { resolve<LevelEndEntitiesRemoteConfig>("LevelEndEntitiesRemoteConfig"); }
 
-// Filled by the spell cards' issue: the "remoteSpellAffectors" array, paired with the cards by position.
-void spellCards() {}
+// The "remoteSpellAffectors" array, paired with the cards by position. A missing or broken document
+// is reported and leaves the cards as they are; the later steps still run.
+void spellCards() {
+    auto& asset = firstOf<SpellAffectorsRemoteConfig>("SpellAffectorsRemoteConfig");
+    if (!sdk().hasKey(asset.remoteConfigKey)) {
+        if (sdk().valueCount() > 0) reportFailure(asset.remoteConfigKey, "the spell card document is missing");
+        return;
+    }
+    SpellDataSo* spells = ScriptableObjectManager::SpellData();
+    if (!spells) throw std::runtime_error("there is no spell data");
+    if (!spells->ApplyRemoteSpellAffectors(sdk().getString(asset.remoteConfigKey)))
+        reportFailure(asset.remoteConfigKey, "the spell card document was not applied whole");
+}
 
 void gloveOffer() { resolve<GloveOfferRemoteConfig>("GloveOfferRemoteConfig"); }
 void ratePopup() { resolve<RatePopupRemoteConfig>("RatePopupRemoteConfig"); }

@@ -52,6 +52,7 @@
 #include "game/foundation/upgrade_step_properties.h"
 #include "game/foundation/wand_progress_properties.h"
 #include "game/foundation/wand_stats_properties.h"
+#include "game/foundation/upgrade_formula_properties.h"
 #include "game/foundation/wand_stats_property.h"
 
 namespace hexring {
@@ -68,6 +69,6 @@ using RemoteRecordTypes = std::tuple<
     NoAdsProperties, PetProperties, PetProperty, RatePopupProperties, RenderObjectMap, RequiredHitRewardPair, Reward,
     RewardPlacement, ScrollCapacityOfferProperties, SpellGateOfferProperties, SpellUnlockOrderProperties,
     SpellUnlockOrderProperty, SpellUpgradeProperties, SpellUpgradeProperty, StatGateOfferProperties,
-    UnlockSpellOfferProperties, UpgradeStepProperties, WandProgressProperties, WandStatsProperties, WandStatsProperty>;
+    UnlockSpellOfferProperties, UpgradeFormulaProperties, UpgradeStepProperties, WandProgressProperties, WandStatsProperties, WandStatsProperty>;
 
 }  // namespace hexring

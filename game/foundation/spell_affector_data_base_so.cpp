@@ -1,5 +1,9 @@
 #include "game/foundation/spell_affector_data_base_so.h"
 
+#include <stdexcept>
+
+#include "game/foundation/spell_upgrades_remote_config.h"
+
 #include "game/foundation/scriptable_object_manager.h"
 #include "game/foundation/spell_affector_group.h"
 #include "game/foundation/spell_affector_group_so.h"
@@ -47,6 +51,27 @@ SpellAffectorDataBaseSo* SpellAffectorDataBaseSo::GetNextLevelAffector() const {
 int SpellAffectorDataBaseSo::GetAffectorId() const {
     SpellDataSo* data = ScriptableObjectManager::SpellData();
     return data ? data->GetSpellAffectorId(this) : -1;
+}
+
+namespace {
+
+SpellUpgradeProperty upgradeOf(const SpellAffectorDataBaseSo& card) {
+    SpellDataSo* data = ScriptableObjectManager::SpellData();
+    SpellUpgradesRemoteConfig* upgrades = data ? data->spellUpgrades.get() : nullptr;
+    if (!upgrades) throw std::out_of_range("there are no spell upgrades");
+    const SpellAffectorDataBaseSo* base = card.GetBaseAffector();
+    return upgrades->GetUpgradeProperty((base ? base : &card)->upgradeCardType);
+}
+
+}  // namespace
+
+int SpellAffectorDataBaseSo::EvolveTomeCost() const { return upgradeOf(*this).evolveTomeCost; }
+std::int64_t SpellAffectorDataBaseSo::EvolveCoinCost() const { return upgradeOf(*this).evolveCoinCost; }
+std::vector<int> SpellAffectorDataBaseSo::UpgradeCardRequirementPerLevel() const {
+    return upgradeOf(*this).upgradeCardRequirementPerLevel;
+}
+std::vector<std::int64_t> SpellAffectorDataBaseSo::UpgradeCoinRequirementPerLevel() const {
+    return upgradeOf(*this).upgradeCoinRequirementPerLevel;
 }
 
 bool SpellAffectorDataBaseSo::IsEvolved() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 #include <string>
 #include <tuple>
 
@@ -82,6 +84,12 @@ public:
     int GetAffectorId() const;
     // Whether the card's spell is evolved (its saved progress in the loadout).
     bool IsEvolved() const;
+    // The upgrade and evolve costs of this card's kind, read afresh from the spell upgrades each
+    // time (a kind the spell upgrades lack throws std::out_of_range).
+    int EvolveTomeCost() const;
+    std::int64_t EvolveCoinCost() const;
+    std::vector<int> UpgradeCardRequirementPerLevel() const;
+    std::vector<std::int64_t> UpgradeCoinRequirementPerLevel() const;
 
     const std::string& GetAffectorPrefab() const { return affectorPrefab; }
     const std::string& GetAffectorRenderIcon() const { return renderIcon; }

@@ -1,6 +1,7 @@
 // The content rules of the loadout: the card table, the level chains and the card texts.
 
 #include <map>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -14,6 +15,7 @@
 #include "game/foundation/spell_affector_ricochet_data_so.h"
 #include "game/foundation/spell_affector_shot_pattern_data_so.h"
 #include "game/foundation/spell_data_so.h"
+#include "game/foundation/spell_upgrades_remote_config.h"
 
 namespace hexring {
 namespace {
@@ -147,6 +149,34 @@ const ContentCheck spellDataCheck("SpellData", [](ContentValidator::Report& repo
                     id.get<long long>() >= static_cast<long long>(data->allSpellAffectors.size()))
                     report.problem("editor order " + std::to_string(i) + " names a card outside the table");
             }
+        }
+    }
+});
+
+}  // namespace
+}  // namespace hexring
+
+namespace hexring {
+namespace {
+
+// Every chain's kind has an upgrade cost for each level a spell of the chain can climb from.
+const ContentCheck upgradeCostCheck("SpellUpgrades", [](ContentValidator::Report& report) {
+    SpellDataSo* data = ScriptableObjectManager::SpellData();
+    if (!data) return report.problem("the spell data is missing");
+    const SpellAffectorGroupSo* groups = data->spellAffectorGroupSo.get();
+    const SpellUpgradesRemoteConfig* upgrades = data->spellUpgrades.get();
+    if (!groups || !upgrades) return report.problem("the level chains or the spell upgrades are missing");
+    for (const auto& chain : groups->levelAffector) {
+        const SpellAffectorDataBaseSo* base = chain.levelAffector.empty() ? nullptr : chain.levelAffector.front().get();
+        if (!base || base->upgradeCardType == UpgradeCardType::NONE) continue;
+        try {
+            const auto cost = upgrades->GetUpgradeProperty(base->upgradeCardType);
+            const std::size_t levels = chain.levelAffector.size() - 1;
+            if (cost.upgradeCardRequirementPerLevel.size() < levels || cost.upgradeCoinRequirementPerLevel.size() < levels)
+                report.problem("the upgrade costs of " + std::string(ToString(base->upgradeCardType)) +
+                               " are shorter than the chain " + chain.name);
+        } catch (const std::out_of_range&) {
+            report.problem("no upgrade costs for " + std::string(ToString(base->upgradeCardType)));
         }
     }
 });

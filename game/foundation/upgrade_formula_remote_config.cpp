@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/asset_types.h"
-#include "game/foundation/resolved_formula_store.h"
+#include "game/foundation/remote_config_container.h"
 
 namespace hexring {
 namespace {
@@ -57,7 +57,7 @@ PriceValuePair rowOf(const std::vector<PriceValuePair>& rows, bool looped, int l
 
 UpgradeFormulaProperties UpgradeFormulaRemoteConfig::RemoteProperties() const {
     UpgradeFormulaProperties resolved;
-    if (ResolvedFormulaStore::TryGetValue(remoteConfigKey, resolved)) return resolved;
+    if (RemoteConfigContainer::TryGetValue(remoteConfigKey, resolved)) return resolved;
     return defaultProperties;
 }
 

@@ -16,6 +16,8 @@ namespace hexring {
 // repeats itself. Prices saturate at the 64-bit limits instead of wrapping.
 class UpgradeFormulaRemoteConfig : public engine::AssetOf<UpgradeFormulaRemoteConfig, UpgradeFormulaBaseSo> {
 public:
+    using PropertiesType = UpgradeFormulaProperties;
+
     std::string remoteConfigKey;
     // Past the table the value increments repeat rows 1 to n - 1 instead of holding the last one.
     bool loopedValue = false;

@@ -8,6 +8,10 @@
 #include "game/foundation/remote_config_container.h"
 #include "game/foundation/remote_config_loader.h"
 #include "support/content_folder.h"
+#include "game/foundation/scriptable_object_manager.h"
+#include "game/foundation/spell_affector_element_data_so.h"
+#include "game/foundation/spell_data_so.h"
+#include "game/foundation/upgrade_formula_remote_config.h"
 #include "support/remote_config_fixture.h"
 
 namespace {
@@ -254,6 +258,64 @@ TEST_F(RemoteConfigPipeline, TheResolvedConfigurationIsSettledOneFrameAfterTheEv
     EXPECT_EQ(order[0]["bossId"], defaults[1].bossId);
     EXPECT_EQ(order[0]["order"], 1);
     EXPECT_EQ(order[1]["bossId"], defaults[0].bossId);
+}
+
+}  // namespace
+
+namespace {
+
+// The upgrade formulas and the spell cards resolve in their places of the order.
+class DataModelSteps : public RemoteConfigPipeline {
+protected:
+    hexring::SpellAffectorElementDataSo& fireCard() {
+        auto* card = dynamic_cast<hexring::SpellAffectorElementDataSo*>(
+            hexring::ScriptableObjectManager::SpellData()->allSpellAffectors.at(1).get());
+        if (!card) throw std::runtime_error("card 1 is not an element card");
+        return *card;
+    }
+};
+
+TEST_F(DataModelSteps, EachUpgradeFormulaResolvesUnderItsOwnKey) {
+    startAndLoad(R"({"upgrade_formula_power": {"priceValuePairs": [{"price": 10, "value": 1}], "maxLevel": 4}})");
+    UpgradeFormulaRemoteConfig* power = nullptr;
+    UpgradeFormulaRemoteConfig* fireRate = nullptr;
+    for (auto* f : all<UpgradeFormulaRemoteConfig>()) {
+        if (f->remoteConfigKey == "upgrade_formula_power") power = f;
+        if (f->remoteConfigKey == "upgrade_formula_fire_rate") fireRate = f;
+    }
+    ASSERT_TRUE(power && fireRate);
+    EXPECT_EQ(power->RemoteProperties().maxLevel, 4);
+    EXPECT_EQ(power->RemoteProperties().skipAdsPrice, 0) << "left out of the document: empty, not the default";
+    EXPECT_EQ(fireRate->RemoteProperties(), fireRate->defaultProperties);
+    UpgradeFormulaProperties stored;
+    EXPECT_TRUE(RemoteConfigContainer::TryGetValue("upgrade_formula_fire_rate", stored));
+}
+
+TEST_F(DataModelSteps, TheSpellCardDocumentReachesTheCardsByPosition) {
+    startAndLoad(R"({"spell_affectors": {"remoteSpellAffectors": [{}, {"power": 77, "element": 2}]}})");
+    EXPECT_EQ(fireCard().RemoteData().power, 77.0f);
+}
+
+class BrokenSpellCards : public DataModelSteps, public ::testing::WithParamInterface<const char*> {};
+
+// The cards resolve tenth; a bad document must cost only the cards.
+TEST_P(BrokenSpellCards, LeaveTheLaterStepsApplied) {
+    startAndLoad(std::string(R"({"spell_affectors": )") + GetParam() + R"(,
+        "pets": {"skipAdsPrice": 9, "powerMultiplier": 2, "pets": [{"name": "Moth", "element": 4, "fireCooldown": 1}]},
+        "evolve_interval": 0})");
+    EXPECT_GE(engine::Log::count(LogLevel::Error, "'spell_affectors'"), 1u);
+    EXPECT_EQ(first<PetRemoteConfig>().RemoteProperties().skipAdsPrice, 9);
+    EXPECT_EQ(RemoteConfigContainer::EvolveInterval, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfigPipeline, BrokenSpellCards,
+                         ::testing::Values(R"("not json")", R"({"other": []})", R"({"remoteSpellAffectors": 3})",
+                                           R"({"remoteSpellAffectors": [{}, {"power": "x"}]})"));
+
+TEST_F(DataModelSteps, AMissingSpellCardDocumentIsReportedOnlyWhenADocumentCame) {
+    startAndLoad(R"({"evolve_interval": 3})");
+    EXPECT_EQ(engine::Log::count(LogLevel::Error, "'spell_affectors'"), 1u);
+    EXPECT_EQ(RemoteConfigContainer::EvolveInterval, 3);
 }
 
 }  // namespace

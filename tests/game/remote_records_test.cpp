@@ -159,6 +159,7 @@ TEST(RemoteRecords, MemberNamesAreTheWireFormat) {
         {"StatGateOfferProperties", memberNames<StatGateOfferProperties>(), "levelCapacityPairs,skipAdsPrice"},
         {"UnlockSpellOfferProperties", memberNames<UnlockSpellOfferProperties>(),
          "firstOfferLevel,levelInterval,deactivate"},
+        {"UpgradeFormulaProperties", memberNames<UpgradeFormulaProperties>(), "priceValuePairs,maxLevel,skipAdsPrice"},
         {"UpgradeStepProperties", memberNames<UpgradeStepProperties>(), "steps"},
         {"WandProgressProperties", memberNames<WandProgressProperties>(), "requiredScrollsToUnlock"},
         {"WandStatsProperties", memberNames<WandStatsProperties>(), "properties,statMultiplier"},

@@ -8,7 +8,7 @@
 
 #include "core/auto_save_s.h"
 #include "engine/json_mapping.h"
-#include "game/foundation/resolved_formula_store.h"
+#include "game/foundation/remote_config_container.h"
 #include "game/foundation/upgrade_data_formula.h"
 #include "game/foundation/upgrade_data_incremental.h"
 #include "game/foundation/upgrade_data_pair.h"
@@ -19,7 +19,7 @@
 namespace {
 
 using hexring::PriceValuePair;
-using hexring::ResolvedFormulaStore;
+using hexring::RemoteConfigContainer;
 using hexring::UpgradeFormulaProperties;
 using hexring::UpgradeFormulaRemoteConfig;
 using testing_support::readFile;
@@ -33,7 +33,7 @@ std::vector<PriceValuePair> rows(std::initializer_list<std::pair<std::int64_t, f
 // Row values that differ, so a looped table and a plain one part ways past the last row.
 class Formula : public ::testing::Test {
 protected:
-    void SetUp() override { ResolvedFormulaStore::Clear(); }
+    void SetUp() override { RemoteConfigContainer::RemoteKeyValuePairs = {}; }
 
     std::shared_ptr<UpgradeFormulaRemoteConfig> make(std::vector<PriceValuePair> table, bool looped, int maxLevel = 0) {
         auto formula = std::make_shared<UpgradeFormulaRemoteConfig>();
@@ -112,7 +112,7 @@ TEST_F(Formula, ARemoteRecordReplacesTheDefaultsWhole) {
         R"({"priceValuePairs": [{"index": 0, "price": 9007199254740993, "value": 3}, {"price": 9007199254740995}]})");
     EXPECT_EQ(remote.maxLevel, 0) << "absent members are empty, not the defaults";
     EXPECT_EQ(remote.skipAdsPrice, 0);
-    ResolvedFormulaStore::AddValueOrUpdate("formula_key", remote);
+    RemoteConfigContainer::AddValueOrUpdate("formula_key", remote);
 
     EXPECT_EQ(formula->RemoteProperties(), remote);
     EXPECT_EQ(formula->MaxLevel(), 0);
@@ -128,7 +128,7 @@ class Upgrades : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ResolvedFormulaStore::Clear();
+        RemoteConfigContainer::RemoteKeyValuePairs = {};
         data = useDataFolder();
         kelvaro::AutoSaveS::CreateRuntimeDirectory();
         e().resources().setRoot(content.root());
@@ -174,7 +174,7 @@ TEST_F(Upgrades, FormulaKindStopsAtItsMaximumButStillPricesTheNextLevel) {
 
     hexring::UpgradeFormulaProperties unlimited;
     unlimited.priceValuePairs = rows({{100, 1.0f}, {150, 0.5f}});
-    ResolvedFormulaStore::AddValueOrUpdate("k", unlimited);
+    RemoteConfigContainer::AddValueOrUpdate("k", unlimited);
     EXPECT_FALSE(upgrade.IsMaxed()) << "a remote maximum of 0 never maxes, and follows at once";
     upgrade.Upgrade();
     EXPECT_EQ(upgrade.level, 6);
