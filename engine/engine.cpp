@@ -18,6 +18,8 @@ Engine* g_engine = nullptr;
 Engine::Engine(std::uint64_t seed) : _random(seed) {
     if (g_engine) throw std::logic_error("only one Engine may exist at a time");
     g_engine = this;
+    // The animators, after the task continuations.
+    addPhaseHandler(FramePhase::Animation, [this] { _animation.update(_clock.deltaTime()); });
 }
 
 Engine::~Engine() {

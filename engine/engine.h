@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/analytics_journal.h"
+#include "engine/animation/animation_system.h"
 #include "engine/clock.h"
 #include "engine/debug_options.h"
 #include "engine/preferences.h"
@@ -49,6 +50,7 @@ public:
     Resources& resources() { return _resources; }
     DebugOptions& debugOptions() { return _debugOptions; }
     AnalyticsJournal& analytics() { return _analytics; }
+    AnimationSystem& animation() { return _animation; }
 
     // The persistent data folder: created when set; the preferences live in it (unsaved changes
     // are saved to the old folder first). Empty until set, and then nothing is written to disk.
@@ -115,6 +117,7 @@ private:
     Resources _resources;
     DebugOptions _debugOptions;
     AnalyticsJournal _analytics;
+    AnimationSystem _animation;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;
