@@ -13,6 +13,7 @@
 #include "engine/debug_options.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
+#include "engine/rendering/render_settings.h"
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "engine/task_scheduler.h"
@@ -51,6 +52,7 @@ public:
     DebugOptions& debugOptions() { return _debugOptions; }
     AnalyticsJournal& analytics() { return _analytics; }
     AnimationSystem& animation() { return _animation; }
+    RenderSettings& renderSettings() { return _renderSettings; }
 
     // The persistent data folder: created when set; the preferences live in it (unsaved changes
     // are saved to the old folder first). Empty until set, and then nothing is written to disk.
@@ -118,6 +120,7 @@ private:
     DebugOptions _debugOptions;
     AnalyticsJournal _analytics;
     AnimationSystem _animation;
+    RenderSettings _renderSettings;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;
