@@ -9,6 +9,7 @@
 
 #include "engine/analytics_journal.h"
 #include "engine/animation/animation_system.h"
+#include "engine/cameras/camera_system.h"
 #include "engine/clock.h"
 #include "engine/debug_options.h"
 #include "engine/preferences.h"
@@ -52,6 +53,7 @@ public:
     DebugOptions& debugOptions() { return _debugOptions; }
     AnalyticsJournal& analytics() { return _analytics; }
     AnimationSystem& animation() { return _animation; }
+    CameraSystem& cameras() { return _cameras; }
     RenderSettings& renderSettings() { return _renderSettings; }
 
     // The persistent data folder: created when set; the preferences live in it (unsaved changes
@@ -120,6 +122,7 @@ private:
     DebugOptions _debugOptions;
     AnalyticsJournal _analytics;
     AnimationSystem _animation;
+    CameraSystem _cameras;
     RenderSettings _renderSettings;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
