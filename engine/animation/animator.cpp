@@ -104,7 +104,9 @@ AnimatorGraph::Parameter* Animator::parameter(std::string_view name, int hash, A
     Runtime* rt = require(write ? "set parameters of" : "read parameters of");
     if (!rt) return nullptr;
     const int index = name.empty() ? rt->graph->parameterIndex(hash) : rt->graph->parameterIndex(name);
-    const std::string label = name.empty() ? "with hash " + std::to_string(hash) : "'" + std::string(name) + "'";
+    // Built by appending: GCC 12 warns wrongly about `"'" + std::string(name)` in Release.
+    std::string label = name.empty() ? "with hash " + std::to_string(hash) : std::string(1, '\'');
+    if (!name.empty()) label.append(name).push_back('\'');
     if (index < 0) {
         Log::error("Animator on " + this->name() + " has no parameter " + label);
         return nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 const ComponentType<Camera> componentType("Camera");
 
-// Points on the camera's own plane have no perspective; they are taken this far in front.
+// Points on the camera's own plane cannot be divided by their depth; they are taken this far in front.
 constexpr float minDepth = 1e-6f;
 
 }  // namespace
@@ -27,11 +27,11 @@ Vector2 Camera::screenSize() {
     return engine ? engine->cameras().screenSize() : CameraSystem::defaultScreenSize;
 }
 
-float Camera::aspect(Vector2 screen) const { return screen.y > 0.0f ? screen.x / screen.y : 1.0f; }
+float Camera::widthOverHeight(Vector2 screen) const { return screen.y > 0.0f ? screen.x / screen.y : 1.0f; }
 
 Vector2 Camera::halfExtents(Vector2 screen) const {
     const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::deg2Rad);
-    return {halfHeight * aspect(screen), halfHeight};
+    return {halfHeight * widthOverHeight(screen), halfHeight};
 }
 
 Vector3 Camera::worldToViewportPoint(Vector3 world, Vector2 screen) const {

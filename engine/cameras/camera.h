@@ -44,7 +44,8 @@ public:
     static Camera* main();
 
     static Vector2 screenSize();
-    float aspect(Vector2 screen) const;
+    // The screen's width over its height (1 for a screen of no height).
+    float widthOverHeight(Vector2 screen) const;
 
     Vector3 worldToViewportPoint(Vector3 world, Vector2 screen) const;
     Vector3 viewportToWorldPoint(Vector3 viewport, Vector2 screen) const;
@@ -60,7 +61,7 @@ protected:
     void onDisable() override;
 
 private:
-    // Half the view's width and height: at distance 1 for a perspective camera, in units otherwise.
+    // Half the view's width and height: at distance 1 when the view widens with distance, in units for an orthographic one.
     Vector2 halfExtents(Vector2 screen) const;
 };
 

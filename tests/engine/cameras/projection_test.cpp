@@ -61,7 +61,7 @@ TEST_P(Projection, WorldToScreenMatchesTheHandWorkedPointAndComesBack) {
     expectNear(viewport, {c.screen.x / 200.0f, c.screen.y / 100.0f, c.screen.z}, 1e-5f);
 }
 
-// Field of view 90: at distance d the view is 2d high and 4d wide (aspect 2).
+// Field of view 90: at distance d the view is 2d high and 4d wide (a screen twice as wide as high).
 INSTANTIATE_TEST_SUITE_P(
     Cases, Projection,
     ::testing::Values(
