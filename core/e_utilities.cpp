@@ -1,7 +1,9 @@
 #include "core/e_utilities.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -65,6 +67,23 @@ engine::Tween EUtilities::TweenScrollValue(engine::Scrollbar& target, float endV
 engine::Tween EUtilities::TweenFillAmount(engine::Image& target, float endValue, float duration) {
     return tweenOf<float>(target, endValue, duration, [](engine::Image& i) { return i.fillAmount(); },
                           [](engine::Image& i, float v) { i.setFillAmount(v); });
+}
+
+engine::Tween EUtilities::TweenBlendShape(engine::SkinnedMeshRenderer& target, float endValue, float duration, int index) {
+    if (index < 0 || index >= target.blendShapeCount()) {
+        engine::Log::error("TweenBlendShape: the skinned mesh on " + target.name() + " has no blend shape " +
+                           std::to_string(index));
+        return {};
+    }
+    const engine::Ref<engine::SkinnedMeshRenderer> mesh(target);
+    auto tween = engine::Tweens::to<float>(
+        [mesh, index] { return mesh ? mesh->getBlendShapeWeight(index) : 0.0f; },
+        [mesh, index](float weight) {
+            if (mesh) mesh->setBlendShapeWeight(index, weight);
+        },
+        endValue, duration);
+    tween.setTarget(target);
+    return tween;
 }
 
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/color.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/vector2.h"
 #include "engine/vector3.h"
@@ -18,7 +19,7 @@ class Text;
 
 namespace kelvaro {
 
-// Tweens of UI values, and the direction and proximity helpers of the UI and map code.
+// Tweens of UI and mesh values, and the direction and proximity helpers of the UI and map code.
 class EUtilities {
 public:
     // Value tweens over `duration` seconds from the current value, with the widget as their target
@@ -34,6 +35,11 @@ public:
     // Each component as its sign: -1, 0 or 1.
     static engine::Vector3 ConvertDirection(engine::Vector3 v);
     static engine::Vector2 ConvertDirection(engine::Vector2 v);
+
+    // Tweens the weight of blend shape `index` of `target` from its value when the tween starts to
+    // `endValue` over `duration` seconds; the renderer is the tween's target. A shape the mesh does
+    // not have is logged and gives an empty tween handle.
+    static engine::Tween TweenBlendShape(engine::SkinnedMeshRenderer& target, float endValue, float duration, int index);
 
     // Whether some point of `others` (integer x and y, as grid cells are) lies within
     // `distanceThreshold` of `source`, tried in list order. False for an empty list.

@@ -18,6 +18,10 @@ const engine::ComponentType<TransformFollower> componentType("TransformFollower"
 using engine::Quaternion;
 using engine::Vector3;
 
+void TransformFollower::onEnable() {
+    if (!_cam) _cam = engine::Camera::main();
+}
+
 void TransformFollower::start() { Follow(1.0f); }
 
 void TransformFollower::update() {
@@ -28,19 +32,33 @@ void TransformFollower::onLateFrame() {
     if (!runOnce && lateUpdate) Follow(smoothness);
 }
 
+engine::Camera* TransformFollower::camera() {
+    // The main camera may have come after this follower was enabled.
+    if (!_cam) _cam = engine::Camera::main();
+    return _cam.get();
+}
+
 Vector3 TransformFollower::positionGoal(const engine::GameObject& followed) {
     const Vector3 goal = followed.transform().position() + posOffset;
     switch (followType) {
         case FollowType::WorldToWorld:
         case FollowType::ScreenToScreen: return goal;
         case FollowType::ScreenToWorld:
-        case FollowType::WorldToScreen:
-            if (!_reportedMode) {
-                _reportedMode = true;
-                engine::Log::error("TransformFollower on " + name() +
-                                   ": screen and world conversions need a camera; following in world space");
+        case FollowType::WorldToScreen: {
+            engine::Camera* cam = camera();
+            if (!cam) {
+                if (!_reportedMode) {
+                    _reportedMode = true;
+                    engine::Log::error("TransformFollower on " + name() +
+                                       " has no camera for its screen conversion; following in world space");
+                }
+                return goal;
             }
-            return goal;
+            if (followType == FollowType::WorldToScreen) return cam->screenToWorldPoint(goal);
+            Vector3 screen = cam->worldToScreenPoint(goal);
+            screen.z = 0.0f;
+            return screen;
+        }
     }
     if (!_reportedMode) {
         _reportedMode = true;

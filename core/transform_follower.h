@@ -3,6 +3,7 @@
 #include "core/follow_type.h"
 #include "core/my_axis.h"
 #include "core/my_clamp.h"
+#include "engine/cameras/camera.h"
 #include "engine/component_of.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -26,8 +27,11 @@ protected:
 // clamps, an offset and smoothing. Snaps once before its first frame, then follows every frame
 // (or only that once with `runOnce`).
 //
-// Screen-space modes need cameras, which we do not have yet: those followers report it once
-// and follow in world space.
+// Screen points are the camera's: pixels from the bottom-left corner, z the distance in front of
+// it. A follower in screen space takes its world target's screen point with z 0; one in world
+// space takes the world point of its screen target, z giving the distance. The camera is `_cam`,
+// the main camera when that is unset; without either a follower says so once and follows in
+// world space.
 class TransformFollower : public engine::ComponentOf<TransformFollower, detail::LateFrameHook> {
 public:
     engine::Ref<engine::GameObject> target;
@@ -37,7 +41,7 @@ public:
     MyAxis quaternionAxis;
     MyClamp clampedAxis;
     engine::Vector3 posOffset;
-    engine::Ref<engine::Component> _cam;  // the camera of the space conversions; unused for now
+    engine::Ref<engine::Camera> _cam;
     FollowType followType = FollowType::WorldToWorld;
     bool lateUpdate = false;
     bool runOnce = false;
@@ -49,7 +53,7 @@ public:
                                engine::field("scaleAxis", &T::scaleAxis), engine::field("eulerAxis", &T::eulerAxis),
                                engine::field("quaternionAxis", &T::quaternionAxis),
                                engine::field("clampedAxis", &T::clampedAxis), engine::field("posOffset", &T::posOffset),
-                               engine::field("followType", &T::followType), engine::field("lateUpdate", &T::lateUpdate),
+                               engine::field("_cam", &T::_cam), engine::field("followType", &T::followType), engine::field("lateUpdate", &T::lateUpdate),
                                engine::field("runOnce", &T::runOnce), engine::field("smoothness", &T::smoothness));
     }
 
@@ -58,12 +62,15 @@ public:
     void Follow(float s);
 
 protected:
+    void onEnable() override;
     void start() override;
     void update() override;
     void onLateFrame() override;
 
 private:
     engine::Vector3 positionGoal(const engine::GameObject& followed);
+
+    engine::Camera* camera();
 
     bool _reportedMode = false;
 };

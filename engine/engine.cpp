@@ -18,6 +18,9 @@ Engine* g_engine = nullptr;
 Engine::Engine(std::uint64_t seed) : _random(seed) {
     if (g_engine) throw std::logic_error("only one Engine may exist at a time");
     g_engine = this;
+    // The animators, and the cameras first thing after the late-frame callbacks.
+    addPhaseHandler(FramePhase::Animation, [this] { _animation.update(_clock.deltaTime()); });
+    addPhaseHandler(FramePhase::Layout, [this] { _cameras.update(_clock.deltaTime()); });
 }
 
 Engine::~Engine() {

@@ -9,6 +9,8 @@
 
 #include "engine/analytics_journal.h"
 #include "engine/audio.h"
+#include "engine/animation/animation_system.h"
+#include "engine/cameras/camera_system.h"
 #include "engine/clock.h"
 #include "engine/debug_options.h"
 #include "engine/haptics.h"
@@ -17,6 +19,7 @@
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/remote_config.h"
+#include "engine/rendering/render_settings.h"
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "engine/task_scheduler.h"
@@ -61,6 +64,9 @@ public:
     Haptics& haptics() { return _haptics; }
     // The publisher SDK's remote configuration; its loaded event follows the first scene load.
     RemoteConfig& remoteConfig() { return _remoteConfig; }
+    AnimationSystem& animation() { return _animation; }
+    CameraSystem& cameras() { return _cameras; }
+    RenderSettings& renderSettings() { return _renderSettings; }
 
     // The persistent data folder: created when set; the preferences live in it (unsaved changes
     // are saved to the old folder first). Empty until set, and then nothing is written to disk.
@@ -132,6 +138,9 @@ private:
     Audio _audio{_clock, _resources};
     Haptics _haptics;
     RemoteConfig _remoteConfig;
+    AnimationSystem _animation;
+    CameraSystem _cameras;
+    RenderSettings _renderSettings;
     std::filesystem::path _persistentDataPath;
     std::optional<std::string> _deviceId;
     std::vector<Handler> _phaseHandlers;

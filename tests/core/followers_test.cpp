@@ -8,6 +8,7 @@
 #include "core/position_locker.h"
 #include "core/rotation_locker.h"
 #include "core/transform_follower.h"
+#include "engine/cameras/camera.h"
 #include "engine/game_object.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
@@ -177,18 +178,88 @@ TEST_F(Followers, NothingHappensWithoutATarget) {
     EXPECT_EQ(engine::Log::count(LogLevel::Exception), 0u);
 }
 
-TEST_F(Followers, ScreenModesReportOncePerFollowerAndFollowInWorldSpace) {
+// ---- screen and world space ----
+
+struct SpaceCase {
+    std::string name;
+    FollowType type;
+    Vector3 target;
+    Vector3 offset;
+    Vector3 expected;
+};
+
+void PrintTo(const SpaceCase& c, std::ostream* out) { *out << c.name; }
+
+class FollowerSpaces : public Followers, public ::testing::WithParamInterface<SpaceCase> {};
+
+// The main camera at the origin looking along +z with a field of view of 90, on the default
+// 540 x 960 screen: at distance 10 the view is 20 high and 11.25 wide.
+TEST_P(FollowerSpaces, ConvertThroughTheMainCamera) {
+    const SpaceCase& c = GetParam();
+    auto& cameraObject = GameObject::create("Main Camera");
+    cameraObject.setTag(engine::Camera::mainCameraTag);
+    cameraObject.addComponent<engine::Camera>().fieldOfView = 90.0f;
+    targetObject().transform().setPosition(c.target);
+    auto& f = follower();
+    f.followType = c.type;
+    f.posOffset = c.offset;
+    step();
+    expectNear(f.transform().position(), c.expected, 1e-3f);
+    EXPECT_EQ(f._cam.get(), cameraObject.getComponent<engine::Camera>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FollowerSpaces,
+    ::testing::Values(
+        // A marker on the screen over something in the world: its screen point, at z 0.
+        SpaceCase{"ScreenOverWorldCentre", FollowType::ScreenToWorld, {0, 0, 10}, {}, {270, 480, 0}},
+        SpaceCase{"ScreenOverWorldCorner", FollowType::ScreenToWorld, {-5.625f, 5, 10}, {0, 5, 0}, {0, 960, 0}},
+        // Something in the world under a point of the screen, z in front of the camera.
+        SpaceCase{"WorldUnderScreenCentre", FollowType::WorldToScreen, {270, 480, 4}, {}, {0, 0, 4}},
+        SpaceCase{"WorldUnderScreenEdge", FollowType::WorldToScreen, {540, 480, 0}, {0, 0, 10}, {5.625f, 0, 10}},
+        SpaceCase{"SameSpaceNeedsNoCamera", FollowType::ScreenToScreen, {3, 4, 5}, {1, 0, 0}, {4, 4, 5}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Followers, AGivenCameraIsUsedInsteadOfTheMainOne) {
+    auto& main = GameObject::create("Main Camera");
+    main.setTag(engine::Camera::mainCameraTag);
+    main.addComponent<engine::Camera>();
+    auto& ui = GameObject::create("UI Camera");
+    ui.transform().setPosition({0, 0, -10});
+    auto& uiCamera = ui.addComponent<engine::Camera>();
+    uiCamera.orthographic = true;
+    uiCamera.orthographicSize = 480.0f;
+    targetObject().transform().setPosition({100, 0, 0});
+    auto& f = follower();
+    f.gameObject().setActive(false);
+    f._cam = uiCamera;
+    f.followType = FollowType::ScreenToWorld;
+    f.gameObject().setActive(true);
+    step();
+    expectNear(f.transform().position(), {370, 480, 0}, 1e-3f);
+}
+
+TEST_F(Followers, WithoutACameraScreenModesReportOnceAndFollowInWorldSpace) {
     auto& a = follower();
     a.followType = FollowType::ScreenToWorld;
     auto& b = follower();
     b.followType = FollowType::WorldToScreen;
-    auto& c = follower();
-    c.followType = FollowType::ScreenToScreen;
     targetObject().transform().setPosition({2, 0, 0});
     step(10);
-    EXPECT_EQ(engine::Log::count(LogLevel::Error, "need a camera"), 2u);
+    EXPECT_EQ(engine::Log::count(LogLevel::Error, "has no camera"), 2u);
     EXPECT_EQ(engine::Log::count(LogLevel::Error), 2u);
-    for (auto* f : {&a, &b, &c}) expectNear(f->transform().position(), {2, 0, 0});
+    for (auto* f : {&a, &b}) expectNear(f->transform().position(), {2, 0, 0});
+
+    // A camera that comes later is found then.
+    auto& cam = GameObject::create("Main Camera");
+    cam.setTag(engine::Camera::mainCameraTag);
+    cam.addComponent<engine::Camera>();
+    b.runOnce = true;
+    targetObject().transform().setPosition({270, 480, 3});
+    a.Follow(1.0f);
+    b.Follow(1.0f);
+    expectNear(b.transform().position(), {0, 0, 3}, 1e-3f);
+    EXPECT_EQ(engine::Log::count(LogLevel::Error), 2u);
 }
 
 // ---- lockers ----

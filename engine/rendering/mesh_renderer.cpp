@@ -1,0 +1,14 @@
+#include "engine/rendering/mesh_renderer.h"
+
+#include "engine/component_types.h"
+
+namespace engine {
+namespace {
+
+const ComponentType<MeshRenderer> componentType("MeshRenderer");
+
+}  // namespace
+
+MeshRenderer::~MeshRenderer() = default;
+
+}  // namespace engine

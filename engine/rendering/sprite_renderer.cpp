@@ -1,0 +1,14 @@
+#include "engine/rendering/sprite_renderer.h"
+
+#include "engine/component_types.h"
+
+namespace engine {
+namespace {
+
+const ComponentType<SpriteRenderer> componentType("SpriteRenderer");
+
+}  // namespace
+
+SpriteRenderer::~SpriteRenderer() = default;
+
+}  // namespace engine
