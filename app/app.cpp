@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <random>
 
+#include "app/autoplay.h"
 #include "engine/engine.h"
 #include "game/foundation/remote_config_loader.h"
 #include "game/game_scenes.h"
@@ -41,8 +43,17 @@ int App::Run(const AppOptions& options) {
     }
     GameScenes::RegisterAll(e.scenes());
     e.startUp();
+    std::optional<Autoplay> bot;
+    if (options.autoplay > 0) bot.emplace(options.autoplay, options.levelTimeout, stdout);
     while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
         e.step(headlessStep);
+        if (bot) {
+            bot->afterFrame(e);
+            if (bot->finished()) {
+                e.quit();
+                return bot->exitStatus();
+            }
+        }
         if (options.printConfig && RemoteConfigLoader::IsSettled()) {
             std::printf("%s\n", RemoteConfigLoader::ResolvedConfiguration().dump().c_str());
             std::fflush(stdout);

@@ -19,6 +19,8 @@ struct AppOptions {
     std::string dataDir;  // empty: the default data folder
     std::string remoteConfig;  // empty: no remote configuration document
     bool printConfig = false;
+    int autoplay = 0;  // levels the bot plays; 0: no bot
+    double levelTimeout = 600.0;  // game seconds a bot's level may last
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 
     // Nullopt after writing one line naming the bad flag or value to `error`.

@@ -32,6 +32,9 @@ void EntryScene::start() {
     } else {
         engine::Log::error("The loading screen has no dissolve material; it will vanish without dissolving");
     }
+    // Read before the screen leaves the scene: this component may sit on the screen itself.
+    const engine::Scene* own = gameObject().scene();
+    const int next = (own ? own->buildIndex() : 0) + 1;
     engine::CanvasGroup* screen = canvas.get();
     if (!screen) {
         engine::Log::error("The loading scene has no loading screen to show");
@@ -40,8 +43,6 @@ void EntryScene::start() {
     }
 
     auto& engine = engine::Engine::current();
-    const engine::Scene* own = gameObject().scene();
-    const int next = (own ? own->buildIndex() : 0) + 1;
     auto operation = engine.scenes().loadSceneAsync(next);
     if (!operation || !screen) return;
     kelvaro::ExtTask::NoWait(Load(screen->gameObject(), std::move(operation), Screen{progressSlider, txtProgressPercent, _material}));
