@@ -31,23 +31,14 @@
 #include "game/run/player_controller.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
+#include "support/test_shard.h"
 
 namespace {
 
 using hexring::StateEnum;
 using StateChange = std::pair<StateEnum, StateEnum>;
 
-// A crystal shard as far as a spell-slot layer is concerned.
-class TestShard : public engine::Component, public hexring::ICollectable {
-public:
-    engine::Transform& Transform() override { return transform(); }
-    void Collect() override {}
-    bool IsCollected() const override { return _collected; }
-    void SetIsCollected(bool collected) override { _collected = collected; }
-
-private:
-    bool _collected = false;
-};
+using testing_support::TestShard;
 
 // Two track segments and a spell-slot layer on each.
 std::string fixtureLevel() {
