@@ -13,6 +13,7 @@
 #include "app/autoplay.h"
 #include "engine/delegate.h"
 #include "engine/game_object.h"
+#include "engine/signal_registry.h"
 #include "game/foundation/custom_params.h"
 #include "game/foundation/game_signals.h"
 #include "game/foundation/osprel_signals.h"
@@ -65,6 +66,7 @@ class MainRoad : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        engine::SignalRegistry::resetAll();
         useDataFolder();
         std::filesystem::copy(HEXRING_CONTENT_DIR, content.root(),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
