@@ -129,7 +129,7 @@ bool CapacityInterLayer::TryUnregisterFirstElement(std::vector<ICollectable*>& e
 
 void CapacityInterLayer::AdjustVisuals() {
     const int level = VisualLevel();
-    if (engine::Text* text = txtReward.get()) text->setText("+" + std::to_string(level) + "\nSpell Slot");
+    if (engine::Text* text = txtReward.get()) text->setText(std::string("+").append(std::to_string(level)).append("\nSpell Slot"));
     const std::vector<int> required = RequiredShards();
     if (level >= static_cast<int>(required.size()) - 1) return;
     const auto at = static_cast<std::size_t>(level);

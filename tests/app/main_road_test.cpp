@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay.h"
+#include "engine/cameras/camera.h"
 #include "engine/delegate.h"
 #include "engine/game_object.h"
 #include "engine/signal_registry.h"
@@ -78,7 +79,10 @@ protected:
         hexring::GameSignals::stateChange.add(engine::Delegate<void(StateEnum, StateEnum)>::callable(
             this, [this](StateEnum from, StateEnum to) {
                 changes.emplace_back(from, to);
-                if (to == StateEnum::FinishState) xAtFinish = player()->transform().position().x;
+                if (to == StateEnum::FinishState) {
+                    xAtFinish = player()->transform().position().x;
+                    if (auto* camera = engine::Camera::main()) cameraBehind = player()->transform().position().z - camera->transform().position().z;
+                }
             }));
         hexring::OsprelSignals::OsprelEvent.add(
             engine::Delegate<void(const std::string&, const std::vector<hexring::CustomParams>&)>::callable(
@@ -117,6 +121,7 @@ protected:
     std::vector<StateChange> changes;
     std::vector<int> slotsAdded;
     float xAtFinish = 99.0f;
+    float cameraBehind = -1.0f;
     bool fed = false;
     std::FILE* out = nullptr;
     char* outText = nullptr;
@@ -153,6 +158,8 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
     ASSERT_GE(slotsBefore, 0);
     EXPECT_EQ(slotsBefore - hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false), 2);
     EXPECT_NEAR(xAtFinish, 0.0f, 0.1f);
+    // The view came along: at the end of the track the main camera is still the default's 9 behind.
+    EXPECT_NEAR(cameraBehind, 9.0f, 0.5f);
 
     // The finish area sits past the last segment and lives in the scene that survives loads.
     engine::GameObject* area = hexring::FinishAreaSpawner::Area();
