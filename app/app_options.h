@@ -11,6 +11,10 @@ namespace hexring {
 
 // The command line of the executable.
 struct AppOptions {
+    // A window side in points, each way.
+    static constexpr int minWindowSide = 64;
+    static constexpr int maxWindowSide = 16384;
+
     bool headless = false;
     bool help = false;
     std::optional<long long> frames;
@@ -19,6 +23,10 @@ struct AppOptions {
     std::string dataDir;  // empty: the default data folder
     std::string remoteConfig;  // empty: no remote configuration document
     bool printConfig = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshot;  // empty: none
+    std::string scene;       // empty: the game's own first scene
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 
     // Nullopt after writing one line naming the bad flag or value to `error`.

@@ -31,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(AppOptions, BadCommandLines,
                                            BadLine{{"--log-level", "loud"}, "loud"},
                                            BadLine{{"--headless=yes"}, "--headless"}, BadLine{{"frames"}, "frames"},
                                            BadLine{{"--remote-config"}, "--remote-config"},
-                                           BadLine{{"--print-config=1"}, "--print-config"}),
+                                           BadLine{{"--print-config=1"}, "--print-config"},
+                                           BadLine{{"--window", "540"}, "540"}, BadLine{{"--window", "540x"}, "540x"},
+                                           BadLine{{"--window", "0x960"}, "0x960"}, BadLine{{"--window", "-540x960"}, "-540x960"},
+                                           BadLine{{"--window", "540x960x2"}, "540x960x2"},
+                                           BadLine{{"--window", "99999x960"}, "99999x960"},
+                                           BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--scene="}, "--scene"}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(AppOptions, ReadsEveryFlag) {
@@ -47,6 +52,24 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o->logLevel, engine::LogLevel::Info);
     EXPECT_EQ(o->remoteConfig, "remote.json");
     EXPECT_TRUE(o->printConfig);
+}
+
+TEST(AppOptions, TheWindowFlags) {
+    std::string error;
+    auto defaults = AppOptions::Parse({}, error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->windowWidth, 540);
+    EXPECT_EQ(defaults->windowHeight, 960);
+    EXPECT_TRUE(defaults->screenshot.empty());
+    EXPECT_TRUE(defaults->scene.empty());
+
+    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot=shot.png", "--scene", "demo.json"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->windowWidth, 720);
+    EXPECT_EQ(o->windowHeight, 1280);
+    EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_EQ(o->scene, "demo.json");
+    EXPECT_FALSE(o->headless);
 }
 
 }  // namespace
