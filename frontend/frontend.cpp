@@ -133,6 +133,7 @@ void Frontend::draw() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
     _stats.drawCalls = _renderer->drawCalls();
+    _stats.triangles = _renderer->triangles();
     _stats.shapes = _world.shapes().size();
     _stats.culled = _world.culled();
     if (_keepFrames) _lastFrame = Screenshot::capture(static_cast<int>(pixels.x), static_cast<int>(pixels.y));

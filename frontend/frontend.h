@@ -38,6 +38,7 @@ public:
     };
     struct Stats {
         int drawCalls = 0;
+        std::size_t triangles = 0;  // of the world
         int uiGraphics = 0;
         std::size_t shapes = 0;
         std::size_t culled = 0;

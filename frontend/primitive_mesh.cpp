@@ -1,5 +1,6 @@
 #include "frontend/primitive_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/mathf.h"
@@ -10,8 +11,16 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int segments = 16;
-constexpr int rings = 10;  // from pole to pole; even, so the equator is a ring
+// Around, and from pole to pole (even, so that the equator is a ring), finest first.
+constexpr int segmentsAt[PrimitiveMesh::detailLevels] = {16, 12, 8, 4};  // fourths, so the extents stay exact
+constexpr int ringsAt[PrimitiveMesh::detailLevels] = {10, 6, 4, 2};
+// Smallest width on screen, in pixels, that each level is drawn at.
+constexpr float pixelsAt[PrimitiveMesh::detailLevels] = {64.0f, 24.0f, 8.0f, 0.0f};
+
+bool isRound(engine::PrimitiveShape shape) {
+    return shape == engine::PrimitiveShape::Sphere || shape == engine::PrimitiveShape::Capsule ||
+           shape == engine::PrimitiveShape::Cylinder;
+}
 
 }  // namespace
 
@@ -36,11 +45,20 @@ void PrimitiveMesh::addQuad(std::uint16_t a, std::uint16_t b, std::uint16_t c, s
     addTriangle(a, c, d);
 }
 
-PrimitiveMesh PrimitiveMesh::make(engine::PrimitiveShape shape) {
+int PrimitiveMesh::detailFor(engine::PrimitiveShape shape, float pixelsAcross) {
+    if (!isRound(shape)) return 0;
+    for (int level = 0; level < detailLevels - 1; ++level) {
+        if (pixelsAcross >= pixelsAt[level]) return level;
+    }
+    return detailLevels - 1;
+}
+
+PrimitiveMesh PrimitiveMesh::make(engine::PrimitiveShape shape, int detail) {
+    const auto level = static_cast<std::size_t>(std::clamp(detail, 0, detailLevels - 1));
     switch (shape) {
-        case engine::PrimitiveShape::Sphere: return sphere(0.0f);
-        case engine::PrimitiveShape::Capsule: return sphere(0.5f);
-        case engine::PrimitiveShape::Cylinder: return cylinder();
+        case engine::PrimitiveShape::Sphere: return sphere(0.0f, segmentsAt[level], ringsAt[level]);
+        case engine::PrimitiveShape::Capsule: return sphere(0.5f, segmentsAt[level], ringsAt[level]);
+        case engine::PrimitiveShape::Cylinder: return cylinder(segmentsAt[level]);
         case engine::PrimitiveShape::Quad: return quad();
         case engine::PrimitiveShape::Box:
         case engine::PrimitiveShape::Mesh: break;
@@ -69,7 +87,7 @@ PrimitiveMesh PrimitiveMesh::box() {
 }
 
 // A sphere of radius 0.5 whose halves are pushed `halfBody` apart along y: a capsule when > 0.
-PrimitiveMesh PrimitiveMesh::sphere(float halfBody) {
+PrimitiveMesh PrimitiveMesh::sphere(float halfBody, int segments, int rings) {
     PrimitiveMesh m;
     std::vector<std::pair<float, float>> ringAngles;  // latitude, y offset
     for (int i = 0; i <= rings; ++i) {
@@ -98,7 +116,7 @@ PrimitiveMesh PrimitiveMesh::sphere(float halfBody) {
     return m;
 }
 
-PrimitiveMesh PrimitiveMesh::cylinder() {
+PrimitiveMesh PrimitiveMesh::cylinder(int segments) {
     PrimitiveMesh m;
     for (int j = 0; j <= segments; ++j) {
         const float theta = 2.0f * engine::Mathf::pi * static_cast<float>(j) / segments;
@@ -111,17 +129,17 @@ PrimitiveMesh PrimitiveMesh::cylinder() {
         const auto a = static_cast<std::uint16_t>(j * 2);
         m.addQuad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 3), static_cast<std::uint16_t>(a + 2));
     }
+    // Each cap is a fan from its first rim point: two triangles fewer than one from the centre.
     for (float y : {-1.0f, 1.0f}) {
         const Vector3 n{0, y, 0};
-        const auto centre = m.addVertex({0, y, 0}, n, {0.5f, 0.5f});
         const auto first = static_cast<std::uint16_t>(m._vertices.size());
-        for (int j = 0; j <= segments; ++j) {
+        for (int j = 0; j < segments; ++j) {
             const float theta = 2.0f * engine::Mathf::pi * static_cast<float>(j) / segments;
             const float c = std::cos(theta), s = std::sin(theta);
             m.addVertex({c * 0.5f, y, s * 0.5f}, n, {0.5f + c * 0.5f, 0.5f + s * 0.5f});
         }
-        for (int j = 0; j < segments; ++j) {
-            m.addTriangle(centre, static_cast<std::uint16_t>(first + j), static_cast<std::uint16_t>(first + j + 1));
+        for (int j = 1; j + 1 < segments; ++j) {
+            m.addTriangle(first, static_cast<std::uint16_t>(first + j), static_cast<std::uint16_t>(first + j + 1));
         }
     }
     m._radius = std::sqrt(1.25f);

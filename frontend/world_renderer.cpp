@@ -1,8 +1,13 @@
 #include "frontend/world_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 
 #include "engine/quaternion.h"
+#include "engine/log.h"
 #include "frontend/primitive_mesh.h"
 #include "frontend/texture_cache.h"
 #include "frontend/world_scene.h"
@@ -14,11 +19,10 @@ const char* shapeVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec3 iPosition;
-layout(location = 4) in vec4 iRotation;
-layout(location = 5) in vec3 iScale;
-layout(location = 6) in vec4 iColor;
-layout(location = 7) in vec4 iEmission;
+layout(location = 3) in int aCopy;
+uniform samplerBuffer uInstances;
+uniform int uFirst;
+uniform int uCopies;
 uniform vec3 uCameraPosition;
 uniform vec4 uCameraInverse;
 uniform mat4 uProjection;
@@ -33,12 +37,16 @@ vec3 rotate(vec4 q, vec3 v) {
     return v + q.w * t + cross(q.xyz, t);
 }
 void main() {
-    vec3 world = iPosition + rotate(iRotation, aPosition * iScale);
+    int at = (uFirst + gl_InstanceID * uCopies + aCopy) * 5;
+    vec3 position = texelFetch(uInstances, at).xyz;
+    vec4 rotation = texelFetch(uInstances, at + 1);
+    vec3 scale = texelFetch(uInstances, at + 2).xyz;
+    vec3 world = position + rotate(rotation, aPosition * scale);
     gl_Position = uProjection * vec4(rotate(uCameraInverse, world - uCameraPosition), 1.0);
-    vec3 s = vec3(iScale.x == 0.0 ? 1.0 : iScale.x, iScale.y == 0.0 ? 1.0 : iScale.y, iScale.z == 0.0 ? 1.0 : iScale.z);
-    vNormal = rotate(iRotation, aNormal / s);
-    vColor = iColor;
-    vEmission = iEmission;
+    vec3 s = vec3(scale.x == 0.0 ? 1.0 : scale.x, scale.y == 0.0 ? 1.0 : scale.y, scale.z == 0.0 ? 1.0 : scale.z);
+    vNormal = rotate(rotation, aNormal / s);
+    vColor = texelFetch(uInstances, at + 3);
+    vEmission = texelFetch(uInstances, at + 4);
     vUv = aUv * uUvScale + uUvOffset;
 }
 )";
@@ -81,10 +89,13 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, 1.0); }
 )";
 
+// uFirst counts texels here: the particles follow the shapes in the frame's upload.
 const char* particleVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 iPositionSize;
-layout(location = 2) in vec4 iColor;
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in int aCopy;
+uniform samplerBuffer uInstances;
+uniform int uFirst;
+uniform int uCopies;
 uniform vec3 uCameraPosition;
 uniform vec4 uCameraInverse;
 uniform mat4 uProjection;
@@ -95,10 +106,12 @@ vec3 rotate(vec4 q, vec3 v) {
     return v + q.w * t + cross(q.xyz, t);
 }
 void main() {
-    vec3 view = rotate(uCameraInverse, iPositionSize.xyz - uCameraPosition) + vec3(aCorner * iPositionSize.w, 0.0);
+    int at = uFirst + (gl_InstanceID * uCopies + aCopy) * 2;
+    vec4 positionSize = texelFetch(uInstances, at);
+    vec3 view = rotate(uCameraInverse, positionSize.xyz - uCameraPosition) + vec3(aPosition.xy * positionSize.w, 0.0);
     gl_Position = uProjection * vec4(view, 1.0);
-    vColor = iColor;
-    vCorner = aCorner;
+    vColor = texelFetch(uInstances, at + 1);
+    vCorner = aPosition.xy;
 }
 )";
 
@@ -113,60 +126,120 @@ void main() {
 }
 )";
 
+// Vertices per mesh of copies: enough that an instance places many small objects, few enough
+// that the copies of the finest sphere stay a small buffer.
+constexpr std::size_t verticesPerCopies = 8192;
+constexpr int mostCopies = 256;
+
+struct CopyVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    GLint copy;
+};
+
 engine::Quaternion inverse(engine::Quaternion q) { return engine::Quaternion::inverse(q); }
 
-void fill(float* out, engine::Vector3 v) {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
-}
-void fill(float* out, engine::Quaternion q) {
-    out[0] = q.x;
-    out[1] = q.y;
-    out[2] = q.z;
-    out[3] = q.w;
-}
-void fill(float* out, engine::Color c) {
-    out[0] = c.r;
-    out[1] = c.g;
-    out[2] = c.b;
-    out[3] = c.a;
+}  // namespace
+
+int WorldRenderer::copiesFor(std::size_t vertexCount) {
+    if (vertexCount == 0) return 1;
+    return static_cast<int>(std::clamp<std::size_t>(verticesPerCopies / vertexCount, 1, mostCopies));
 }
 
-}  // namespace
+WorldRenderer::Mesh WorldRenderer::makeMesh(const PrimitiveMesh& mesh, bool textured) {
+    Mesh m;
+    std::vector<PrimitiveMesh::Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    if (textured) {
+        vertices = mesh.vertices();
+        indices = mesh.indices();
+    } else {
+        // Without a texture, the copies a seam or a pole keeps for its texture coordinates are one
+        // vertex: fewer to shade.
+        std::map<std::array<long, 6>, std::uint16_t> seen;
+        auto q = [](float f) { return std::lround(f * 1e5f); };  // a pole's normals differ in rounding only
+        for (std::uint16_t i : mesh.indices()) {
+            const auto& v = mesh.vertices()[i];
+            const std::array<long, 6> key{q(v.position.x), q(v.position.y), q(v.position.z), q(v.normal.x), q(v.normal.y), q(v.normal.z)};
+            auto [it, added] = seen.try_emplace(key, static_cast<std::uint16_t>(vertices.size()));
+            if (added) vertices.push_back(v);
+            indices.push_back(it->second);
+        }
+    }
+    m.copies = copiesFor(vertices.size());
+    m.indexCount = static_cast<GLsizei>(indices.size());
+    std::vector<CopyVertex> copyVertices;
+    std::vector<GLuint> copyIndices;
+    copyVertices.reserve(vertices.size() * static_cast<std::size_t>(m.copies));
+    copyIndices.reserve(indices.size() * static_cast<std::size_t>(m.copies));
+    for (int c = 0; c < m.copies; ++c) {
+        const auto offset = static_cast<GLuint>(copyVertices.size());
+        for (const auto& v : vertices) {
+            copyVertices.push_back({{v.position.x, v.position.y, v.position.z}, {v.normal.x, v.normal.y, v.normal.z}, {v.uv.x, v.uv.y}, c});
+        }
+        for (std::uint16_t i : indices) copyIndices.push_back(offset + i);
+    }
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copyVertices.size() * sizeof(CopyVertex)), copyVertices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(CopyVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CopyVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CopyVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CopyVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 1, GL_INT, stride, reinterpret_cast<void*>(offsetof(CopyVertex, copy)));
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(copyIndices.size() * sizeof(GLuint)), copyIndices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    return m;
+}
 
 WorldRenderer::WorldRenderer()
     : _shapeProgram("shape", shapeVertex, shapeFragment),
       _skyProgram("sky", skyVertex, skyFragment),
       _particleProgram("particle", particleVertex, particleFragment) {
-    glGenBuffers(1, &_instanceBuffer);
-    for (int s = 0; s < shapeCount; ++s) {
-        const PrimitiveMesh mesh = PrimitiveMesh::make(static_cast<engine::PrimitiveShape>(s));
-        Mesh& m = _meshes[static_cast<std::size_t>(s)];
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(PrimitiveMesh::Vertex)),
-                     mesh.vertices().data(), GL_STATIC_DRAW);
-        const GLsizei stride = sizeof(PrimitiveMesh::Vertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, uv)));
-        glGenBuffers(1, &m.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint16_t)),
-                     mesh.indices().data(), GL_STATIC_DRAW);
-        m.indexCount = static_cast<GLsizei>(mesh.indices().size());
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        for (GLuint a = 3; a <= 7; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
+    auto locate = [](const ShaderProgram& p, Uniforms& u) {
+        u.cameraPosition = p.uniform("uCameraPosition");
+        u.cameraInverse = p.uniform("uCameraInverse");
+        u.projection = p.uniform("uProjection");
+        u.instances = p.uniform("uInstances");
+        u.first = p.uniform("uFirst");
+        u.copies = p.uniform("uCopies");
+        u.light = p.uniform("uLight");
+        u.textured = p.uniform("uTextured");
+        u.texture = p.uniform("uTexture");
+        u.uvScale = p.uniform("uUvScale");
+        u.uvOffset = p.uniform("uUvOffset");
+    };
+    locate(_shapeProgram, _shape);
+    locate(_particleProgram, _particle);
+
+    for (std::size_t k = 0; k < _meshes.size(); ++k) {
+        const auto shape = static_cast<engine::PrimitiveShape>(k / levels);
+        // Quads carry the sprites, the only textured shapes.
+        _meshes[k] = makeMesh(PrimitiveMesh::make(shape, static_cast<int>(k % levels)), shape == engine::PrimitiveShape::Quad);
     }
+    // A particle is a quad whose corners sit half its size out.
+    _particleMesh = makeMesh(PrimitiveMesh::make(engine::PrimitiveShape::Quad), false);
+
+    glGenBuffers(1, &_instanceBuffer);
+    glBindBuffer(GL_TEXTURE_BUFFER, _instanceBuffer);
+    glBufferData(GL_TEXTURE_BUFFER, 16, nullptr, GL_STREAM_DRAW);
+    glGenTextures(1, &_instanceTexture);
+    glBindTexture(GL_TEXTURE_BUFFER, _instanceTexture);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, _instanceBuffer);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &_maxTexels);
 
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &_skyVao);
@@ -176,46 +249,37 @@ WorldRenderer::WorldRenderer()
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-
-    float halves[12];
-    for (int i = 0; i < 12; ++i) halves[i] = corners[i] * 0.5f;
-    glGenVertexArrays(1, &_particleVao);
-    glBindVertexArray(_particleVao);
-    glGenBuffers(1, &_particleCorners);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleCorners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof halves, halves, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenBuffers(1, &_particleBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    for (GLuint a = 1; a <= 2; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>((a - 1) * 4 * sizeof(float)));
-    }
     glBindVertexArray(0);
 }
 
 WorldRenderer::~WorldRenderer() {
-    for (Mesh& m : _meshes) {
+    auto release = [](Mesh& m) {
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
         glDeleteVertexArrays(1, &m.vao);
-    }
-    const GLuint buffers[] = {_instanceBuffer, _skyBuffer, _particleCorners, _particleBuffer};
-    glDeleteBuffers(4, buffers);
-    const GLuint arrays[] = {_skyVao, _particleVao};
-    glDeleteVertexArrays(2, arrays);
+    };
+    for (Mesh& m : _meshes) release(m);
+    release(_particleMesh);
+    glDeleteTextures(1, &_instanceTexture);
+    const GLuint buffers[] = {_instanceBuffer, _skyBuffer};
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &_skyVao);
 }
 
 void WorldRenderer::draw(const WorldScene& scene, std::array<int, 4> viewport, TextureCache& textures) {
     _drawCalls = 0;
+    _triangles = 0;
+    _viewportHeight = static_cast<float>(viewport[3]);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     drawSky(scene);
     if (scene.camera() && valid()) {
+        upload(scene);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_BUFFER, _instanceTexture);
+        glActiveTexture(GL_TEXTURE0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -228,6 +292,9 @@ void WorldRenderer::draw(const WorldScene& scene, std::array<int, 4> viewport, T
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_BUFFER, 0);
+        glActiveTexture(GL_TEXTURE0);
     }
     glBindVertexArray(0);
     glUseProgram(0);
@@ -253,66 +320,65 @@ void WorldRenderer::drawSky(const WorldScene& scene) {
     ++_drawCalls;
 }
 
-void WorldRenderer::setCamera(const ShaderProgram& program, const WorldScene& scene) const {
+void WorldRenderer::setCamera(const Uniforms& u, const WorldScene& scene) const {
     const CameraView& view = *scene.camera();
-    program.use();
-    glUniform3f(program.uniform("uCameraPosition"), view.position.x, view.position.y, view.position.z);
+    glUniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
     const engine::Quaternion inv = inverse(view.rotation);
-    glUniform4f(program.uniform("uCameraInverse"), inv.x, inv.y, inv.z, inv.w);
+    glUniform4f(u.cameraInverse, inv.x, inv.y, inv.z, inv.w);
     const auto projection = view.projection();
-    glUniformMatrix4fv(program.uniform("uProjection"), 1, GL_FALSE, projection.data());
+    glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection.data());
+    glUniform1i(u.instances, 1);
 }
 
-void WorldRenderer::bindInstanceAttributes(std::size_t first) {
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const GLsizei stride = sizeof(Instance);
-    const std::size_t base = first * sizeof(Instance);
-    auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, position)));
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, rotation)));
-    glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, scale)));
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
+int WorldRenderer::batchOf(const WorldScene& scene, std::size_t index) const {
+    const auto& s = scene.shapes()[index];
+    const CameraView& view = *scene.camera();
+    // Round shapes are one unit across before their scale.
+    const float unit = std::max({std::fabs(s.scale.x), std::fabs(s.scale.y), std::fabs(s.scale.z)});
+    const float across = unit / view.unitsPerViewportHeight(std::max(s.depth, view.nearClip)) * _viewportHeight;
+    const int level = PrimitiveMesh::detailFor(s.shape, across);
+    return (static_cast<int>(s.shape) * levels + level) * 2 + (s.mirrored ? 1 : 0);
 }
 
-void WorldRenderer::drawInstances(int shape, std::size_t first, std::size_t count, bool mirrored) {
-    if (count == 0) return;
-    const Mesh& m = _meshes[static_cast<std::size_t>(shape)];
-    glBindVertexArray(m.vao);
-    bindInstanceAttributes(first);
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
-    ++_drawCalls;
-}
-
-void WorldRenderer::drawShapes(const WorldScene& scene) {
-    // Every instance of the frame goes up in one buffer: the solid ones grouped by shape and
-    // facing, then the blended ones in their drawing order.
+void WorldRenderer::upload(const WorldScene& scene) {
+    // One buffer for the frame: the solid shapes grouped by batch, the blended ones in their
+    // drawing order, then the particles.
     const auto& shapes = scene.shapes();
-    std::array<std::size_t, shapeCount * 2 + 1> starts{};
-    for (std::size_t i : scene.opaque()) {
-        ++starts[static_cast<std::size_t>(shapes[i].shape) * 2 + (shapes[i].mirrored ? 1 : 0) + 1];
+    _batches.resize(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) _batches[i] = batchOf(scene, i);
+    _starts.fill(0);
+    for (std::size_t i : scene.opaque()) ++_starts[static_cast<std::size_t>(_batches[i]) + 1];
+    for (std::size_t k = 1; k < _starts.size(); ++k) _starts[k] += _starts[k - 1];
+    _blendedFirst = _starts.back();
+    const std::size_t instanceCount = _blendedFirst + scene.blended().size();
+    // Past what this driver's buffer textures hold, the particles are left out first, then the
+    // last shapes.
+    const std::size_t room = _maxTexels > 0 ? static_cast<std::size_t>(_maxTexels) : SIZE_MAX;
+    _shapesKept = std::min(instanceCount, room / shapeTexels);
+    _particleTexel = _shapesKept * shapeTexels;
+    _particleCount = std::min(scene.particles().size(), (room - _particleTexel) / particleTexels);
+    if ((_shapesKept < instanceCount || _particleCount < scene.particles().size()) && !_warnedFull) {
+        engine::Log::warning("The world has more to draw than this OpenGL takes in one frame; some of it is left out");
+        _warnedFull = true;
     }
-    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    const std::size_t opaqueCount = starts.back();
-    _instances.resize(opaqueCount + scene.blended().size());
-    auto put = [&](std::size_t slot, engine::Vector3 p, engine::Quaternion q, engine::Vector3 s, engine::Color c,
-                   engine::Color emission, bool lit) {
-        Instance& in = _instances[slot];
-        fill(in.position, p);
-        fill(in.rotation, q);
-        fill(in.scale, s);
-        fill(in.color, c);
-        fill(in.emission, engine::Color{emission.r, emission.g, emission.b, lit ? 1.0f : 0.0f});
+    const std::size_t texels = _particleTexel + _particleCount * particleTexels;
+    _upload.assign(texels * 4, 0.0f);
+
+    auto put = [this](std::size_t slot, engine::Vector3 p, engine::Quaternion q, engine::Vector3 s, engine::Color c,
+                      engine::Color emission, bool lit) {
+        if (slot >= _shapesKept) return;
+        float* out = _upload.data() + slot * shapeTexels * 4;
+        const float values[shapeTexels * 4] = {p.x, p.y, p.z, 0, q.x, q.y, q.z, q.w, s.x, s.y, s.z, 0, c.r, c.g, c.b, c.a,
+                                               emission.r, emission.g, emission.b, lit ? 1.0f : 0.0f};
+        std::copy(std::begin(values), std::end(values), out);
     };
-    std::array<std::size_t, shapeCount * 2> next{};
-    for (std::size_t k = 0; k < next.size(); ++k) next[k] = starts[k];
+    std::array<std::size_t, batchCount> next{};
+    std::copy_n(_starts.begin(), batchCount, next.begin());
     for (std::size_t i : scene.opaque()) {
         const auto& s = shapes[i];
-        put(next[static_cast<std::size_t>(s.shape) * 2 + (s.mirrored ? 1 : 0)]++, s.position, s.rotation, s.scale, s.color,
-            s.emission, s.lit);
+        put(next[static_cast<std::size_t>(_batches[i])]++, s.position, s.rotation, s.scale, s.color, s.emission, s.lit);
     }
-    std::size_t slot = opaqueCount;
+    std::size_t slot = _blendedFirst;
     for (const auto& b : scene.blended()) {
         if (b.isSprite) {
             const auto& sp = scene.sprites()[b.index];
@@ -322,83 +388,113 @@ void WorldRenderer::drawShapes(const WorldScene& scene) {
             put(slot++, s.position, s.rotation, s.scale, s.color, s.emission, s.lit);
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data());
+    float* out = _upload.data() + _particleTexel * 4;
+    for (std::size_t i = 0; i < _particleCount; ++i) {
+        const auto& p = scene.particles()[i];
+        const float values[particleTexels * 4] = {p.position.x, p.position.y, p.position.z, p.size,
+                                                  p.color.r,    p.color.g,    p.color.b,    p.color.a};
+        out = std::copy(std::begin(values), std::end(values), out);
+    }
 
-    setCamera(_shapeProgram, scene);
+    glBindBuffer(GL_TEXTURE_BUFFER, _instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(std::max<std::size_t>(_upload.size(), 4) * sizeof(float));
+    glBufferData(GL_TEXTURE_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    if (!_upload.empty()) glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(_upload.size() * sizeof(float)), _upload.data());
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+}
+
+void WorldRenderer::drawCopies(const Mesh& m, const Uniforms& u, std::size_t first, std::size_t count) {
+    if (count == 0 || !m.vao) return;
+    glBindVertexArray(m.vao);
+    glUniform1i(u.copies, m.copies);
+    const auto copies = static_cast<std::size_t>(m.copies);
+    const std::size_t whole = count / copies;
+    const std::size_t rest = count % copies;
+    // uFirst is in items for shapes and in texels for particles; the particle program adds its own base.
+    const bool inTexels = &u == &_particle;
+    auto firstAt = [&](std::size_t item) {
+        return static_cast<GLint>(inTexels ? _particleTexel + item * particleTexels : item);
+    };
+    if (whole > 0) {
+        glUniform1i(u.first, firstAt(first));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount * m.copies, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(whole));
+        ++_drawCalls;
+        _triangles += whole * copies * static_cast<std::size_t>(m.indexCount / 3);
+    }
+    if (rest > 0) {
+        glUniform1i(u.first, firstAt(first + whole * copies));
+        glDrawElements(GL_TRIANGLES, m.indexCount * static_cast<GLsizei>(rest), GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+        _triangles += rest * static_cast<std::size_t>(m.indexCount / 3);
+    }
+}
+
+void WorldRenderer::drawBatch(int batch, std::size_t first, std::size_t count) {
+    glFrontFace(batch % 2 ? GL_CCW : GL_CW);
+    drawCopies(_meshes[static_cast<std::size_t>(batch / 2)], _shape, first, count);
+}
+
+void WorldRenderer::drawShapes(const WorldScene& scene) {
+    _shapeProgram.use();
+    setCamera(_shape, scene);
     const engine::Vector3 towardLight = -(engine::Quaternion::euler(50.0f, -30.0f, 0.0f) * engine::Vector3::forward());
-    glUniform3f(_shapeProgram.uniform("uLight"), towardLight.x, towardLight.y, towardLight.z);
-    glUniform1i(_shapeProgram.uniform("uTextured"), 0);
-    glUniform1i(_shapeProgram.uniform("uTexture"), 0);
-    glUniform2f(_shapeProgram.uniform("uUvScale"), 1.0f, 1.0f);
-    glUniform2f(_shapeProgram.uniform("uUvOffset"), 0.0f, 0.0f);
+    glUniform3f(_shape.light, towardLight.x, towardLight.y, towardLight.z);
+    glUniform1i(_shape.textured, 0);
+    glUniform1i(_shape.texture, 0);
+    glUniform2f(_shape.uvScale, 1.0f, 1.0f);
+    glUniform2f(_shape.uvOffset, 0.0f, 0.0f);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    for (int shape = 0; shape < shapeCount; ++shape) {
-        for (int mirrored = 0; mirrored < 2; ++mirrored) {
-            const std::size_t k = static_cast<std::size_t>(shape * 2 + mirrored);
-            drawInstances(shape, starts[k], starts[k + 1] - starts[k], mirrored != 0);
-        }
+    for (int k = 0; k < batchCount; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const std::size_t first = std::min(_starts[at], _shapesKept), end = std::min(_starts[at + 1], _shapesKept);
+        drawBatch(k, first, end - first);
     }
 }
 
 void WorldRenderer::drawBlended(const WorldScene& scene, TextureCache& textures) {
     const auto& blended = scene.blended();
-    const std::size_t base = _instances.size() - blended.size();
+    const std::size_t kept = _shapesKept - std::min(_blendedFirst, _shapesKept);
     const int quad = static_cast<int>(engine::PrimitiveShape::Quad);
+    _shapeProgram.use();
     std::size_t i = 0;
-    while (i < blended.size()) {
+    while (i < kept) {
         if (blended[i].isSprite) {
             const auto& sp = scene.sprites()[blended[i].index];
             const TextureCache::Texture* texture = textures.get(sp.sprite);
             _shapeProgram.use();
-            glUniform1i(_shapeProgram.uniform("uTextured"), texture ? 1 : 0);
+            glUniform1i(_shape.textured, texture ? 1 : 0);
             if (texture) {
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, texture->id);
             }
             // Images are stored top row first; the quad's v runs up.
-            glUniform2f(_shapeProgram.uniform("uUvScale"), sp.flipX ? -1.0f : 1.0f, sp.flipY ? 1.0f : -1.0f);
-            glUniform2f(_shapeProgram.uniform("uUvOffset"), sp.flipX ? 1.0f : 0.0f, sp.flipY ? 0.0f : 1.0f);
+            glUniform2f(_shape.uvScale, sp.flipX ? -1.0f : 1.0f, sp.flipY ? 1.0f : -1.0f);
+            glUniform2f(_shape.uvOffset, sp.flipX ? 1.0f : 0.0f, sp.flipY ? 0.0f : 1.0f);
             glDisable(GL_CULL_FACE);
-            drawInstances(quad, base + i, 1, false);
+            drawBatch(quad * levels * 2, _blendedFirst + i, 1);
             glEnable(GL_CULL_FACE);
-            glUniform1i(_shapeProgram.uniform("uTextured"), 0);
-            glUniform2f(_shapeProgram.uniform("uUvScale"), 1.0f, 1.0f);
-            glUniform2f(_shapeProgram.uniform("uUvOffset"), 0.0f, 0.0f);
+            glUniform1i(_shape.textured, 0);
+            glUniform2f(_shape.uvScale, 1.0f, 1.0f);
+            glUniform2f(_shape.uvOffset, 0.0f, 0.0f);
             ++i;
             continue;
         }
-        // A run of the same shape and facing goes in one draw; the order within it is kept.
-        const auto& first = scene.shapes()[blended[i].index];
+        // A run of one batch goes in one draw; the order within it is kept.
+        const int batch = _batches[blended[i].index];
         std::size_t j = i + 1;
-        while (j < blended.size() && !blended[j].isSprite && scene.shapes()[blended[j].index].shape == first.shape &&
-               scene.shapes()[blended[j].index].mirrored == first.mirrored) {
-            ++j;
-        }
-        drawInstances(static_cast<int>(first.shape), base + i, j - i, first.mirrored);
+        while (j < kept && !blended[j].isSprite && _batches[blended[j].index] == batch) ++j;
+        drawBatch(batch, _blendedFirst + i, j - i);
         i = j;
     }
 }
 
 void WorldRenderer::drawParticles(const WorldScene& scene) {
-    const auto& particles = scene.particles();
-    if (particles.empty()) return;
-    _particleData.clear();
-    _particleData.reserve(particles.size() * 8);
-    for (const auto& p : particles) {
-        _particleData.insert(_particleData.end(),
-                             {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b, p.color.a});
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleData.size() * sizeof(float)), _particleData.data(),
-                 GL_STREAM_DRAW);
-    setCamera(_particleProgram, scene);
+    if (_particleCount == 0) return;
+    _particleProgram.use();
+    setCamera(_particle, scene);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(_particleVao);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles.size()));
-    ++_drawCalls;
+    drawCopies(_particleMesh, _particle, 0, _particleCount);
 }
 
 }  // namespace frontend
