@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "app/autoplay.h"
 #include "engine/engine.h"
 #include "engine/json_value.h"
 #include "engine/object_document.h"
@@ -32,13 +33,23 @@ bool limitReached(const AppOptions& options, const engine::Engine& e) {
     return false;
 }
 
-// After each frame: --print-config prints once the configuration is applied and ends the run.
-bool configPrinted(const AppOptions& options, engine::Engine& e) {
-    if (!options.printConfig || !RemoteConfigLoader::IsSettled()) return false;
-    std::printf("%s\n", RemoteConfigLoader::ResolvedConfiguration().dump().c_str());
-    std::fflush(stdout);
-    e.quit();
-    return true;
+// After each frame: the bot plays on, and ends the run once it is done; --print-config prints once
+// the configuration is applied and ends the run. The run's exit status when it ends here.
+std::optional<int> afterFrame(const AppOptions& options, engine::Engine& e, std::optional<Autoplay>& bot) {
+    if (bot) {
+        bot->afterFrame(e);
+        if (bot->finished()) {
+            e.quit();
+            return bot->exitStatus();
+        }
+    }
+    if (options.printConfig && RemoteConfigLoader::IsSettled()) {
+        std::printf("%s\n", RemoteConfigLoader::ResolvedConfiguration().dump().c_str());
+        std::fflush(stdout);
+        e.quit();
+        return 0;
+    }
+    return std::nullopt;
 }
 
 int endOfRun(const AppOptions& options, engine::Engine& e) {
@@ -70,9 +81,11 @@ std::unique_ptr<frontend::Frontend> openWindow(const AppOptions& options, engine
 int runHeadless(const AppOptions& options, engine::Engine& e) {
     e.setBatchMode(true);
     e.startUp();
+    std::optional<Autoplay> bot;
+    if (options.autoplay > 0) bot.emplace(options.autoplay, options.levelTimeout, stdout);
     while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
         e.step(App::headlessStep);
-        if (configPrinted(options, e)) return 0;
+        if (auto status = afterFrame(options, e, bot)) return *status;
     }
     return endOfRun(options, e);
 }
@@ -80,6 +93,8 @@ int runHeadless(const AppOptions& options, engine::Engine& e) {
 int runWindowed(const AppOptions& options, engine::Engine& e, frontend::Frontend& window) {
     using Clock = std::chrono::steady_clock;
     e.startUp();
+    std::optional<Autoplay> bot;
+    if (options.autoplay > 0) bot.emplace(options.autoplay, options.levelTimeout, stdout);
     auto last = Clock::now();
     bool first = true;
     while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
@@ -96,7 +111,7 @@ int runWindowed(const AppOptions& options, engine::Engine& e, frontend::Frontend
         e.step(first ? App::headlessStep : std::clamp(real, 0.0, longestFrame));
         first = false;
         window.present();
-        if (configPrinted(options, e)) return 0;
+        if (auto status = afterFrame(options, e, bot)) return *status;
         // Without vsync the loop would spin as fast as it can draw; keep it near 60 frames a second.
         if (!window.hasVsync() && !options.frames && !options.seconds) {
             const auto spent = Clock::now() - now;

@@ -33,6 +33,8 @@ std::string AppOptions::Usage() {
            "  --seed N             seed of every random pick\n"
            "  --data-dir DIR       the persistent data folder (default $XDG_DATA_HOME/hexring, else ~/.local/share/hexring)\n"
            "  --remote-config FILE a remote configuration document, delivered as the publisher SDK would\n"
+           "  --autoplay N         a bot taps to play, steers and moves on through N levels, printing one JSON line per level\n"
+           "  --level-timeout S    with --autoplay: a level that has not ended after S game seconds ends the run (default 600)\n"
            "  --print-config       print the resolved remote configuration as JSON once it is applied, then exit\n"
            "  --log-level LEVEL    info, warning or error (default warning)\n"
            "  --window WxH         the window's size in points (default 540x960)\n"
@@ -64,6 +66,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
              std::uint64_t n = 0;
              if (!parseNumber(v, n)) return false;
              o.seed = n;
+             return true;
+         }},
+        {"--autoplay",
+         [&](const std::string& v) {
+             int n = 0;
+             if (!parseNumber(v, n) || n < 1) return false;
+             o.autoplay = n;
+             return true;
+         }},
+        {"--level-timeout",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0) return false;
+             o.levelTimeout = s;
              return true;
          }},
         {"--log-level", [&](const std::string& v) { return engine::Log::parseLevel(v, o.logLevel); }},

@@ -23,6 +23,8 @@ struct AppOptions {
     std::string dataDir;  // empty: the default data folder
     std::string remoteConfig;  // empty: no remote configuration document
     bool printConfig = false;
+    int autoplay = 0;  // levels the bot plays; 0: no bot
+    double levelTimeout = 600.0;  // game seconds a bot's level may last
     int windowWidth = 540;
     int windowHeight = 960;
     std::string screenshot;  // empty: none

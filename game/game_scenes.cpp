@@ -25,6 +25,9 @@ engine::SceneBuilder fromDocument(std::string name) {
 
 }  // namespace
 
-void GameScenes::RegisterAll(engine::SceneManager& scenes) { scenes.registerScene(loadingScene, fromDocument(loadingScene)); }
+void GameScenes::RegisterAll(engine::SceneManager& scenes) {
+    scenes.registerScene(loadingScene, fromDocument(loadingScene));
+    scenes.registerScene(gameScene, fromDocument(gameScene));
+}
 
 }  // namespace hexring

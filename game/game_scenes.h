@@ -10,6 +10,8 @@ namespace hexring {
 class GameScenes {
 public:
     static constexpr const char* loadingScene = "Loading";
+    // The loading scene loads the scene after it.
+    static constexpr const char* gameScene = "Game";
 
     static void RegisterAll(engine::SceneManager& scenes);
 };

@@ -29,6 +29,14 @@ public:
     static inline engine::EventSlot<> OnPopupsVisible;
     static inline engine::EventSlot<> OnAllPopupsCleared;
 
+    // The tap to play: clears the ended flag, switches to the run state, reports the level start
+    // and raises StartGameAction.
+    static void StartGame();
+    // The end of the run, once per level: the empty state, the per-level and (on a boss kill) the
+    // per-chapter counters, EndGameAction, then the level advances and its completion is reported.
+    // `passedBlockCount` is the row that stopped the player, or -1 after a boss kill.
+    static void EndGame(bool success, int passedBlockCount);
+
     // Only StartGame and EndGame touch these two: the level has ended, and the block count the
     // latest end reported.
     static inline bool _isEnded = false;

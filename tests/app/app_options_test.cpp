@@ -36,13 +36,16 @@ INSTANTIATE_TEST_SUITE_P(AppOptions, BadCommandLines,
                                            BadLine{{"--window", "0x960"}, "0x960"}, BadLine{{"--window", "-540x960"}, "-540x960"},
                                            BadLine{{"--window", "540x960x2"}, "540x960x2"},
                                            BadLine{{"--window", "99999x960"}, "99999x960"},
-                                           BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--scene="}, "--scene"}),
+                                           BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--scene="}, "--scene"},
+                                           BadLine{{"--autoplay", "0"}, "0"}, BadLine{{"--autoplay", "2.5"}, "2.5"},
+                                           BadLine{{"--level-timeout", "0"}, "0"},
+                                           BadLine{{"--level-timeout", "inf"}, "inf"}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(AppOptions, ReadsEveryFlag) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "12", "--seconds=2.5", "--seed", "99", "--log-level", "info",
-                                "--remote-config", "remote.json", "--print-config"},
+                                "--remote-config", "remote.json", "--print-config", "--autoplay", "3", "--level-timeout=45"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -52,6 +55,16 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o->logLevel, engine::LogLevel::Info);
     EXPECT_EQ(o->remoteConfig, "remote.json");
     EXPECT_TRUE(o->printConfig);
+    EXPECT_EQ(o->autoplay, 3);
+    EXPECT_EQ(o->levelTimeout, 45.0);
+}
+
+TEST(AppOptions, WithoutFlagsNoBotPlaysAndALevelMayLastTenMinutes) {
+    std::string error;
+    auto o = AppOptions::Parse({}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->autoplay, 0);
+    EXPECT_EQ(o->levelTimeout, 600.0);
 }
 
 TEST(AppOptions, TheWindowFlags) {

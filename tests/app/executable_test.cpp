@@ -171,4 +171,20 @@ TEST(Executable, ARemoteConfigurationThatCannotBeUsedIsOneLineAndStatusTwo) {
     std::filesystem::remove_all(folder);
 }
 
+// Until the bosses fight back, the first level ends in the arena when its time runs out.
+TEST(Executable, TheBotReachesTheBossArenaAndReportsTheTimeout) {
+    const auto data = std::filesystem::temp_directory_path() / ("hexring-autoplay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    auto r = run("--headless --autoplay 1 --level-timeout 90 --seed 3 --data-dir " + data.string(), "2>/dev/null");
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(r.status, 1) << r.output;
+    ASSERT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    const auto line = nlohmann::json::parse(r.output);
+    EXPECT_EQ(line["level"], 1);
+    EXPECT_EQ(line["level_index"], 0);
+    EXPECT_EQ(line["result"], "timeout");
+    EXPECT_EQ(line["state"], "BossState");
+    EXPECT_NEAR(line["seconds"].get<double>(), 90.0, 0.05);
+}
+
 }  // namespace

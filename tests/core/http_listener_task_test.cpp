@@ -17,6 +17,7 @@
 #include "core/http_listener_task.h"
 #include "engine/http_listener.h"
 #include "support/engine_fixture.h"
+#include "support/loopback_client.h"
 
 namespace {
 
@@ -25,53 +26,8 @@ using engine::LogLevel;
 using kelvaro::HttpListenerTask;
 using Query = std::map<std::string, std::string>;
 
-std::uint16_t freePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-// The browser's side: connect and send complete at once on loopback, reads never wait.
-class Browser {
-public:
-    explicit Browser(std::uint16_t port) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        _connectError = ::connect(_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 ? 0 : errno;
-    }
-    ~Browser() { ::close(_fd); }
-    Browser(const Browser&) = delete;
-    Browser& operator=(const Browser&) = delete;
-
-    int connectError() const { return _connectError; }
-    void send(const std::string& text) { ::send(_fd, text.data(), text.size(), MSG_NOSIGNAL); }
-    std::string received(bool* closed = nullptr) {
-        std::string out;
-        char buf[4096];
-        for (;;) {
-            const ssize_t n = ::recv(_fd, buf, sizeof buf, MSG_DONTWAIT);
-            if (n > 0) {
-                out.append(buf, static_cast<std::size_t>(n));
-                continue;
-            }
-            if (closed) *closed = n == 0;
-            return out;
-        }
-    }
-
-private:
-    int _fd = -1;
-    int _connectError = 0;
-};
+using testing_support::freePort;
+using Browser = testing_support::Client;
 
 class ListenTask : public testing_support::EngineFixture {
 protected:

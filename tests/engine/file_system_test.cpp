@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "engine/file_system.h"
+#include "support/content_folder.h"
+#include "support/file_size_limit.h"
 
 namespace {
+
+using testing_support::namesIn;
 
 namespace fs = std::filesystem;
 using engine::FileSystem;
@@ -36,38 +40,11 @@ protected:
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
     }
-    std::vector<std::string> namesIn(const fs::path& folder) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 
     fs::path root;
 };
 
-// Lets a test make every write past `bytes` fail, as a full disk would, for the whole process
-// (root ignores folder permissions, so a read-only folder does not make a write fail here).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &_saved);
-        _savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = _saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _saved{};
-    void (*_savedHandler)(int) = SIG_DFL;
-};
+using testing_support::FileSizeLimit;
 
 TEST_F(FileSystemTest, WriteReplacesWholeAndLeavesNoTemporaryFile) {
     const fs::path file = root / "save.json";

@@ -16,7 +16,9 @@
 #include "engine/file_system.h"
 #include "engine/json_mapping.h"
 #include "engine/preferences.h"
+#include "support/content_folder.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -43,37 +45,12 @@ protected:
         return fromDisk;
     }
     void putOnDisk(const std::string& content) const { std::ofstream(file(), std::ios::binary) << content; }
-    std::vector<std::string> filesInFolder() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> filesInFolder() const { return testing_support::namesIn(folder); }
 
     fs::path folder;
 };
 
-// Makes every write past `bytes` fail, as a full disk does (root ignores read-only folders).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &_saved);
-        _savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = _saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _saved{};
-    void (*_savedHandler)(int) = SIG_DFL;
-};
+using testing_support::FileSizeLimit;
 
 TEST_F(PreferencesTest, KeysHoldOneTypeAndDefaultOtherwise) {
     EXPECT_EQ(prefs().getInt("coins", 5), 5);

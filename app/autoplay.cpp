@@ -1,0 +1,153 @@
+#include "app/autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/delegate.h"
+#include "engine/engine.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen.h"
+#include "game/foundation/const_values.h"
+#include "game/foundation/game_signals.h"
+#include "game/foundation/player_prefs_keys.h"
+#include "game/foundation/player_signals.h"
+#include "game/run/entry_scene.h"
+#include "game/run/input_manager.h"
+#include "game/run/level_manager.h"
+#include "game/run/movement_controller.h"
+#include "game/run/player_controller.h"
+
+namespace hexring {
+namespace {
+
+using EndHandler = engine::Delegate<void(bool)>;
+
+// Where a thumb rests: the middle of the screen, low down.
+engine::Vector2 restPoint() { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f}; }
+
+}  // namespace
+
+Autoplay::Autoplay(int levels, double levelTimeout, std::FILE* out)
+    : _levels(levels),
+      _levelTimeout(levelTimeout),
+      _out(out),
+      _onEndGame(EndHandler::callable(this, [this](bool success) { OnEndGame(success); })) {
+    GameSignals::EndGameAction.add(_onEndGame);
+}
+
+Autoplay::~Autoplay() { GameSignals::EndGameAction.remove(_onEndGame); }
+
+void Autoplay::OnEndGame(bool success) {
+    if (_ended || !_level) return;
+    _ended = true;
+    _success = success;
+}
+
+void Autoplay::afterFrame(engine::Engine& engine) {
+    if (_finished) return;
+    LevelManager* level = LevelManager::Instance();
+    if (!level) return;
+    if (level != _level.get()) beginLevel(engine, *level);
+
+    const double seconds = engine.clock().time() - _levelStart;
+    if (_ended) {
+        if (_pauseLeft == PauseFrames) {
+            release();
+            report(_success ? "boss_killed" : "stopped", seconds);
+            if (++_played >= _levels) {
+                _finished = true;
+                return;
+            }
+        }
+        if (--_pauseLeft <= 0) level->RestartLevel();
+        return;
+    }
+
+    InputManager* input = InputManager::Instance();
+    const StateEnum state = input ? input->CurrentStateEnum() : StateEnum::None;
+    _lastState = state;
+    if (seconds >= _levelTimeout) {
+        release();
+        report("timeout", seconds);
+        _exitStatus = 1;
+        _finished = true;
+        return;
+    }
+    // The loading screen covers everything until it has dissolved.
+    if (engine.findObjectOfType<EntryScene>()) return;
+
+    switch (state) {
+        case StateEnum::EmptyState:
+            // One tap on the play screen; afterwards the empty state is the game's, not ours.
+            if (!_tapped) {
+                if (!_pressed) {
+                    press(restPoint());
+                } else {
+                    release();
+                    _tapped = true;
+                }
+            }
+            break;
+        case StateEnum::RunState:
+        case StateEnum::FinishState: steer(engine); break;
+        default: release(); break;
+    }
+}
+
+void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
+    _level = engine::Ref<LevelManager>(level);
+    _shownLevel = LevelManager::AnalyticsLevel();
+    const int saved = engine.preferences().getInt(PlayerPrefsKeys::LevelInt, 0);
+    _levelIndex = saved >= 0 && saved < static_cast<int>(level.allLevels.size()) ? saved : 0;
+    _levelStart = engine.clock().time();
+    _lastState = StateEnum::None;
+    _tapped = false;
+    _ended = false;
+    _success = false;
+    _pauseLeft = PauseFrames;
+    _pressed = false;
+}
+
+void Autoplay::steer(engine::Engine&) {
+    PlayerController* player = PlayerSignals::GetPlayerController();
+    MovementController* movement = player ? player->getComponent<MovementController>() : nullptr;
+    if (!movement) return;
+    if (!_pressed) press(restPoint());
+    const float error = LaneX - movement->TargetPosition();
+    float step = std::clamp(error / ConstValues::HorizontalSensitivity, -MaxDragPerFrame, MaxDragPerFrame);
+    if (std::abs(step) < 1.0f) return;
+    const float x = _pointer.x + step;
+    // A thumb at the screen's edge lifts and starts again from the middle.
+    if (x < 0.0f || x > engine::Screen::width()) {
+        release();
+        return;
+    }
+    _pointer.x = x;
+    engine::EventSystem::current().pointerMove(_pointer);
+}
+
+void Autoplay::press(engine::Vector2 at) {
+    _pointer = at;
+    _pressed = true;
+    engine::EventSystem::current().pointerDown(_pointer);
+}
+
+void Autoplay::release() {
+    if (!_pressed) return;
+    _pressed = false;
+    engine::EventSystem::current().pointerUp(_pointer);
+}
+
+void Autoplay::report(const char* result, double seconds) {
+    nlohmann::ordered_json line;
+    line["level"] = _shownLevel;
+    line["level_index"] = _levelIndex;
+    line["result"] = result;
+    line["state"] = _lastState == StateEnum::None ? std::string("None") : std::string(ToString(_lastState));
+    line["seconds"] = std::round(seconds * 1000.0) / 1000.0;
+    std::fprintf(_out, "%s\n", line.dump().c_str());
+    std::fflush(_out);
+}
+
+}  // namespace hexring

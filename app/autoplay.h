@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/delegate.h"
+#include "engine/ref.h"
+#include "engine/vector2.h"
+#include "game/foundation/state_enum.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace hexring {
+
+class LevelManager;
+
+// The bot of `--autoplay`: plays like a person through the same pointer input, taps to play,
+// holds a drag to steer towards its lane and moves on when a level ends. One JSON line per level
+// goes to `out`.
+class Autoplay {
+public:
+    // The bot's lane is the track's centre until there is something to choose.
+    static constexpr float LaneX = 0.0f;
+    // A hand moves at most this many screen units a frame.
+    static constexpr float MaxDragPerFrame = 40.0f;
+    // Frames the bot waits after a level ends before it moves on.
+    static constexpr int PauseFrames = 30;
+
+    Autoplay(int levels, double levelTimeout, std::FILE* out);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // After every frame: looks at the game and queues the pointer input of the next one.
+    void afterFrame(engine::Engine& engine);
+    bool finished() const { return _finished; }
+    // 1 once a level timed out.
+    int exitStatus() const { return _exitStatus; }
+
+private:
+    void beginLevel(engine::Engine& engine, LevelManager& level);
+    void report(const char* result, double seconds);
+    void steer(engine::Engine& engine);
+    void press(engine::Vector2 at);
+    void release();
+    void OnEndGame(bool success);
+
+    int _levels;
+    double _levelTimeout;
+    std::FILE* _out;
+    int _played = 0;
+    bool _finished = false;
+    int _exitStatus = 0;
+
+    engine::Ref<LevelManager> _level;
+    int _shownLevel = 0;
+    int _levelIndex = 0;
+    double _levelStart = 0.0;
+    StateEnum _lastState = StateEnum::None;
+    bool _tapped = false;
+    bool _ended = false;
+    bool _success = false;
+    int _pauseLeft = 0;
+
+    bool _pressed = false;
+    engine::Vector2 _pointer;
+    engine::Delegate<void(bool)> _onEndGame;
+};
+
+}  // namespace hexring

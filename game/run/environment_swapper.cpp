@@ -1,0 +1,47 @@
+#include "game/run/environment_swapper.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/component_types.h"
+#include "engine/delegate.h"
+#include "engine/log.h"
+#include "game/foundation/game_signals.h"
+#include "game/run/boss_manager.h"
+
+namespace hexring {
+namespace {
+
+const engine::ComponentType<EnvironmentSwapper> componentType("EnvironmentSwapper");
+
+using Handler = engine::Delegate<void()>;
+
+}  // namespace
+
+void EnvironmentSwapper::awake() {
+    GameSignals::LevelCreated.add(Handler::bind<&EnvironmentSwapper::LevelCreated>(*this));
+    _subscribed = true;
+}
+
+void EnvironmentSwapper::onDestroy() {
+    if (!_subscribed) return;
+    GameSignals::LevelCreated.remove(Handler::bind<&EnvironmentSwapper::LevelCreated>(*this));
+    _subscribed = false;
+}
+
+void EnvironmentSwapper::LevelCreated() {
+    BossManager* bosses = BossManager::Instance.get();
+    if (!bosses) {
+        engine::Log::error("No boss manager to choose the scenery by; it stays as it is");
+        return;
+    }
+    const BossEnvironment current = bosses->CurrentBossEnvironment();
+    for (const auto& entry : environments) {
+        engine::GameObject* root = entry.visualRoot.get();
+        if (!root) continue;
+        const auto& listed = entry.bossEnvironments;
+        root->setActive(std::find(listed.begin(), listed.end(), current) != listed.end());
+    }
+}
+
+}  // namespace hexring

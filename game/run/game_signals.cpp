@@ -1,0 +1,72 @@
+// The level's start and end, which GameSignals declares.
+#include "game/foundation/game_signals.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "game/foundation/osprel_signals.h"
+#include "game/foundation/player_prefs_keys.h"
+#include "game/progression/tutorial_base.h"
+#include "game/run/input_manager.h"
+#include "game/run/level_manager.h"
+
+namespace hexring {
+namespace {
+
+void switchTo(StateEnum state) {
+    if (InputManager* input = InputManager::Instance()) input->SetState(state);
+    else engine::Log::error("No input manager to switch the game state with");
+}
+
+}  // namespace
+
+void GameSignals::StartGame() {
+    _isEnded = false;
+    switchTo(StateEnum::RunState);
+    OsprelSignals::LogLevelStarted.raise(LevelManager::AnalyticsLevel());
+    StartGameAction.raise();
+}
+
+void GameSignals::EndGame(bool success, int passedBlockCount) {
+    if (_isEnded) return;
+    _isEnded = true;
+    switchTo(StateEnum::EmptyState);
+    _levelCompletedParams = CustomParams("passed_block_count", passedBlockCount);
+
+    auto& prefs = engine::Engine::current().preferences();
+    // A copy: building the keys remembers the ids again.
+    const std::set<std::string> usedIds = PlayerPrefsKeys::UsedClampedIds();
+    for (const std::string& id : usedIds) {
+        prefs.setInt(PlayerPrefsKeys::UsedSkipAdsCountInt(id), 0);
+        prefs.setInt(PlayerPrefsKeys::UsedSoftCurrencyCountInt(id), 0);
+    }
+
+    if (success) {
+        const int chapter = prefs.getInt(PlayerPrefsKeys::SuccessLevelCountInt, 0) + 1;
+        prefs.setInt(PlayerPrefsKeys::SuccessLevelCountInt, chapter);
+        prefs.setInt(PlayerPrefsKeys::LevelEndEntitiesIndex, chapter);
+        prefs.setInt(PlayerPrefsKeys::HighscoreInt, 0);
+        PlayerPrefsKeys::ResetScrollCapacityOfferAccept();
+        PlayerPrefsKeys::ResetStatGateCapacityOfferAccept();
+        PlayerPrefsKeys::ResetCrystalOfferAccept();
+        OsprelSignals::OsprelEvent.raise("boss_killed_" + std::to_string(chapter), {});
+        OsprelSignals::OsprelEvent.raise("chapter_unlocked", {});
+    }
+
+    prefs.setInt(PlayerPrefsKeys::HasPlayedAtLeastOneLevelCompletely, 1);
+    TutorialBase::ClearTutorialList();
+    EndGameAction.raise(success);
+
+    if (LevelManager* levels = LevelManager::Instance()) levels->LevelUp();
+    else engine::Log::error("No level manager: the level does not advance");
+
+    // No coin wallet yet, so the level's income is 0.
+    const double earnedMoney = 0.0;
+    OsprelSignals::LogLevelSucceeded.raise(LevelManager::AnalyticsLevel() - 1,
+                                           {_levelCompletedParams, CustomParams("earned_money", earnedMoney)});
+}
+
+}  // namespace hexring

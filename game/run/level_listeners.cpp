@@ -1,0 +1,40 @@
+// The two editor hooks of the level flow.
+#include "engine/component_types.h"
+#include "engine/delegate.h"
+#include "engine/engine.h"
+#include "game/foundation/game_signals.h"
+#include "game/foundation/player_prefs_keys.h"
+#include "game/run/bound_calls.h"
+#include "game/run/level_awake_listener.h"
+#include "game/run/start_game_listener.h"
+
+namespace hexring {
+namespace {
+
+const engine::ComponentType<LevelAwakeListener> awakeType("LevelAwakeListener");
+const engine::ComponentType<StartGameListener> startType("StartGameListener");
+
+using Handler = engine::Delegate<void()>;
+
+}  // namespace
+
+void LevelAwakeListener::awake() {
+    const int shown = engine::Engine::current().preferences().getInt(PlayerPrefsKeys::VirtualLevelInt,
+                                                                     PlayerPrefsKeys::VirtualLevelDefault);
+    if (shown == targetLevel) BoundCalls::Invoke(awakeAction);
+}
+
+void StartGameListener::awake() {
+    GameSignals::StartGameAction.add(Handler::bind<&StartGameListener::Started>(*this));
+    _subscribed = true;
+}
+
+void StartGameListener::onDestroy() {
+    if (!_subscribed) return;
+    GameSignals::StartGameAction.remove(Handler::bind<&StartGameListener::Started>(*this));
+    _subscribed = false;
+}
+
+void StartGameListener::Started() { BoundCalls::Invoke(onStarted); }
+
+}  // namespace hexring

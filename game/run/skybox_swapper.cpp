@@ -1,0 +1,60 @@
+#include "game/run/skybox_swapper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/component_types.h"
+#include "engine/delegate.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "game/foundation/boss_signals.h"
+#include "game/run/boss_manager.h"
+
+namespace hexring {
+namespace {
+
+const engine::ComponentType<SkyboxSwapper> componentType("SkyboxSwapper");
+
+using Handler = engine::Delegate<void()>;
+
+}  // namespace
+
+void SkyboxSwapper::awake() {
+    BossSignals::OnBossEndAnimationStarted.add(Handler::bind<&SkyboxSwapper::OnBossEndAnimationStarted>(*this));
+    _subscribed = true;
+}
+
+void SkyboxSwapper::onDestroy() {
+    if (!_subscribed) return;
+    BossSignals::OnBossEndAnimationStarted.remove(Handler::bind<&SkyboxSwapper::OnBossEndAnimationStarted>(*this));
+    _subscribed = false;
+}
+
+std::shared_ptr<engine::Material> SkyboxSwapper::MaterialFor(BossEnvironment environment) const {
+    for (const auto& entry : skyboxMaterials) {
+        const auto& listed = entry.bossEnvironment;
+        if (std::find(listed.begin(), listed.end(), environment) != listed.end()) return entry.skyboxMaterial;
+    }
+    engine::Log::error("Could not find skybox material for " + std::string(ToString(environment)));
+    return nullptr;
+}
+
+void SkyboxSwapper::start() {
+    BossManager* bosses = BossManager::Instance.get();
+    if (!bosses) {
+        engine::Log::error("No boss manager to choose the sky by");
+        return;
+    }
+    engine::Engine::current().renderSettings().setSkybox(MaterialFor(bosses->CurrentBossEnvironment()));
+}
+
+void SkyboxSwapper::OnBossEndAnimationStarted() {
+    BossManager* bosses = BossManager::Instance.get();
+    if (!bosses) {
+        engine::Log::error("No boss manager to choose the next sky by");
+        return;
+    }
+    engine::Engine::current().renderSettings().setSkybox(MaterialFor(bosses->NextBossEnvironment()));
+}
+
+}  // namespace hexring

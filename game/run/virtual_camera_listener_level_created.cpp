@@ -1,0 +1,27 @@
+#include "game/run/virtual_camera_listener_level_created.h"
+
+#include "engine/component_types.h"
+#include "engine/delegate.h"
+#include "game/foundation/game_signals.h"
+
+namespace hexring {
+namespace {
+
+const engine::ComponentType<VirtualCameraListenerLevelCreated> componentType("VirtualCameraListenerLevelCreated");
+
+using Handler = engine::Delegate<void()>;
+
+}  // namespace
+
+void VirtualCameraListenerLevelCreated::awake() {
+    GameSignals::LevelCreated.add(Handler::bind<&VirtualCameraListener::Register>(*this));
+    _subscribed = true;
+}
+
+void VirtualCameraListenerLevelCreated::onDestroy() {
+    if (!_subscribed) return;
+    GameSignals::LevelCreated.remove(Handler::bind<&VirtualCameraListener::Register>(*this));
+    _subscribed = false;
+}
+
+}  // namespace hexring

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay.h"
+#include "engine/delegate.h"
+#include "engine/game_object.h"
+#include "game/foundation/custom_params.h"
+#include "game/foundation/game_signals.h"
+#include "game/foundation/osprel_signals.h"
+#include "game/foundation/player_prefs_keys.h"
+#include "game/foundation/player_signals.h"
+#include "game/foundation/scriptable_object_manager.h"
+#include "game/foundation/spell_data_so.h"
+#include "game/game_scenes.h"
+#include "game/run/capacity_inter_layer.h"
+#include "game/run/finish_area_spawner.h"
+#include "game/run/finish_inter_layer.h"
+#include "game/run/game_manager.h"
+#include "game/run/i_collectable.h"
+#include "game/run/input_manager.h"
+#include "game/run/movement_controller.h"
+#include "game/run/player_controller.h"
+#include "support/content_folder.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using hexring::StateEnum;
+using StateChange = std::pair<StateEnum, StateEnum>;
+
+// A crystal shard as far as a spell-slot layer is concerned.
+class TestShard : public engine::Component, public hexring::ICollectable {
+public:
+    engine::Transform& Transform() override { return transform(); }
+    void Collect() override {}
+    bool IsCollected() const override { return _collected; }
+    void SetIsCollected(bool collected) override { _collected = collected; }
+
+private:
+    bool _collected = false;
+};
+
+// Two track segments and a spell-slot layer on each.
+std::string fixtureLevel() {
+    auto layer = [](const std::string& name, int z) {
+        return R"({"name": ")" + name + R"(", "position": {"x": 0, "y": 0, "z": )" + std::to_string(z) + R"(},
+          "components": [{"type": "CapacityInterLayer", "fields": {"config": "RemoteConfigs/CapacityLayerRemoteConfig",
+            "elementRefs": ["P0", "P1", "P2", "P3"], "gradientObject": "Gate",
+            "multiplierCurve": {"keys": [{"time": 0, "value": 1, "inTangent": 0, "outTangent": 0}]}}}],
+          "children": [{"name": "P0", "position": {"x": 0, "y": 1, "z": 0}}, {"name": "P1", "position": {"x": 0, "y": 3, "z": -3}},
+                       {"name": "P2", "position": {"x": 0, "y": 4, "z": -2}}, {"name": "P3", "position": {"x": 0, "y": 3, "z": 0}},
+                       {"name": "Gate"},
+                       {"name": "Begin", "position": {"x": 0, "y": 1.5, "z": 0}, "components": [
+                         {"type": "BoxCollider", "fields": {"isTrigger": true, "size": {"x": 8, "y": 3, "z": 0.5}}},
+                         {"type": "InteractableBeginLayer"}]}]})";
+    };
+    return R"({"name": "Fixture", "children": [
+      {"name": "A", "tag": "Platform", "position": {"x": 0, "y": 0, "z": 0}},
+      {"name": "B", "tag": "Platform", "position": {"x": 0, "y": 0, "z": 20}}, )" +
+           layer("SlotsNear", 10) + ", " + layer("SlotsFar", 30) + "]}";
+}
+
+// The real scenes with the first level swapped for the fixture, played by the bot.
+class MainRoad : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        useDataFolder();
+        std::filesystem::copy(HEXRING_CONTENT_DIR, content.root(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        content.write("Levels/Prefabs/Level01", fixtureLevel());
+        e().resources().setRoot(content.root());
+        // Each shard counts ten: thirty reach the second slot threshold (250 of 100, 250, 450...).
+        e().preferences().setFloat(hexring::PlayerPrefsKeys::CrystalShardMultiplierFloat, 10.0f);
+
+        hexring::GameSignals::stateChange.add(engine::Delegate<void(StateEnum, StateEnum)>::callable(
+            this, [this](StateEnum from, StateEnum to) {
+                changes.emplace_back(from, to);
+                if (to == StateEnum::FinishState) xAtFinish = player()->transform().position().x;
+            }));
+        hexring::OsprelSignals::OsprelEvent.add(
+            engine::Delegate<void(const std::string&, const std::vector<hexring::CustomParams>&)>::callable(
+                this, [this](const std::string& type, const std::vector<hexring::CustomParams>& params) {
+                    if (type == "spell_slot_gate") slotsAdded.push_back(std::get<int>(params.at(1).Value));
+                }));
+        hexring::GameScenes::RegisterAll(e().scenes());
+        out = ::open_memstream(&outText, &outSize);
+    }
+    void TearDown() override {
+        if (out) std::fclose(out);
+        std::free(outText);
+        EngineFixture::TearDown();
+    }
+
+    static hexring::PlayerController* player() { return hexring::PlayerSignals::GetPlayerController(); }
+    static StateEnum state() {
+        auto* input = hexring::InputManager::Instance();
+        return input ? input->CurrentStateEnum() : StateEnum::None;
+    }
+
+    // Thirty shards fly into the nearest layer as soon as the level stands.
+    void feedTheNearestLayer() {
+        auto* manager = hexring::GameManager::Instance();
+        if (fed || !manager || manager->interLayers().empty()) return;
+        fed = true;
+        auto& layer = *manager->interLayers().front();
+        for (int i = 0; i < 30; ++i) {
+            auto& shard = engine::GameObject::create("Shard");
+            shard.transform().setPosition({0, 1, 2});
+            layer.RegisterElement(shard.addComponent<TestShard>(), {});
+        }
+    }
+
+    testing_support::ContentFolder content;
+    std::vector<StateChange> changes;
+    std::vector<int> slotsAdded;
+    float xAtFinish = 99.0f;
+    bool fed = false;
+    std::FILE* out = nullptr;
+    char* outText = nullptr;
+    std::size_t outSize = 0;
+};
+
+TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
+    hexring::Autoplay bot(1, 60.0, out);
+    e().startUp();
+    int slotsBefore = -1;
+    bool pushed = false;
+    for (int frame = 0; frame < 60 * 70 && !bot.finished(); ++frame) {
+        step();
+        feedTheNearestLayer();
+        if (slotsBefore < 0 && hexring::ScriptableObjectManager::SpellData() && state() == StateEnum::EmptyState) {
+            slotsBefore = hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false);
+        }
+        // A shove to the side once running: the bot has to drag the hand back to its lane.
+        if (!pushed && state() == StateEnum::RunState) {
+            pushed = true;
+            player()->getComponent<hexring::MovementController>()->MoveHorizontal(2.5f);
+        }
+        bot.afterFrame(e());
+    }
+    ASSERT_TRUE(bot.finished());
+    EXPECT_EQ(bot.exitStatus(), 1);
+
+    EXPECT_EQ(changes, (std::vector<StateChange>{{StateEnum::None, StateEnum::EmptyState},
+                                                 {StateEnum::EmptyState, StateEnum::RunState},
+                                                 {StateEnum::RunState, StateEnum::FinishState},
+                                                 {StateEnum::FinishState, StateEnum::EmptyState},
+                                                 {StateEnum::EmptyState, StateEnum::BossState}}));
+    EXPECT_EQ(slotsAdded, (std::vector<int>{2, 0}));
+    ASSERT_GE(slotsBefore, 0);
+    EXPECT_EQ(slotsBefore - hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false), 2);
+    EXPECT_NEAR(xAtFinish, 0.0f, 0.1f);
+
+    // The finish area sits past the last segment and lives in the scene that survives loads.
+    engine::GameObject* area = hexring::FinishAreaSpawner::Area();
+    ASSERT_TRUE(area);
+    EXPECT_FLOAT_EQ(area->transform().position().z, 40.0f);
+
+    std::fflush(out);
+    const auto line = nlohmann::json::parse(std::string(outText, outSize));
+    EXPECT_EQ(line["level"], 1);
+    EXPECT_EQ(line["level_index"], 0);
+    EXPECT_EQ(line["result"], "timeout");
+    EXPECT_EQ(line["state"], "BossState");
+    EXPECT_NEAR(line["seconds"].get<double>(), 60.0, 0.05);
+}
+
+// A level that ends by itself is reported and the bot moves on to the next one, in a reloaded scene
+// that finds the finish area the first one left.
+TEST_F(MainRoad, AfterALevelEndsTheBotMovesOnToTheNextLevel) {
+    hexring::Autoplay bot(2, 30.0, out);
+    e().startUp();
+    bool stopped = false;
+    engine::GameObject* firstArea = nullptr;
+    for (int frame = 0; frame < 60 * 80 && !bot.finished(); ++frame) {
+        step();
+        if (!firstArea) firstArea = hexring::FinishAreaSpawner::Area();
+        bot.afterFrame(e());
+        // As a block would, between frames the bot has seen.
+        if (!stopped && state() == StateEnum::RunState) {
+            stopped = true;
+            hexring::GameSignals::EndGame(false, 3);
+        }
+    }
+    ASSERT_TRUE(bot.finished());
+    EXPECT_EQ(bot.exitStatus(), 1);
+
+    std::fflush(out);
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(std::string(outText, outSize));
+    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["level"], 1);
+    EXPECT_EQ(lines[0]["result"], "stopped");
+    EXPECT_EQ(lines[0]["state"], "RunState");
+    EXPECT_EQ(lines[1]["level"], 2);
+    EXPECT_EQ(lines[1]["level_index"], 1);
+    EXPECT_EQ(lines[1]["result"], "timeout");
+
+    ASSERT_TRUE(firstArea);
+    EXPECT_EQ(hexring::FinishAreaSpawner::Area(), firstArea);
+    int areas = 0;
+    for (auto* layer : e().world().findObjectsOfType<hexring::FinishInterLayer>()) areas += layer ? 1 : 0;
+    EXPECT_EQ(areas, 1);
+}
+
+}  // namespace
