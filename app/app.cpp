@@ -4,8 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -13,8 +11,6 @@
 
 #include "app/autoplay.h"
 #include "engine/engine.h"
-#include "engine/json_value.h"
-#include "engine/object_document.h"
 #include "frontend/frontend.h"
 #include "game/foundation/remote_config_loader.h"
 #include "game/game_scenes.h"
@@ -95,6 +91,9 @@ int runWindowed(const AppOptions& options, engine::Engine& e, frontend::Frontend
     e.startUp();
     std::optional<Autoplay> bot;
     if (options.autoplay > 0) bot.emplace(options.autoplay, options.levelTimeout, stdout);
+    // A run bounded by --frames or --seconds (a check, a screenshot) steps 1/60 s a frame as fast
+    // as it draws, as headless does, so that its last frame shows the same game on any machine.
+    const bool fixedStep = options.frames || options.seconds;
     auto last = Clock::now();
     bool first = true;
     while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
@@ -108,33 +107,18 @@ int runWindowed(const AppOptions& options, engine::Engine& e, frontend::Frontend
         const auto now = Clock::now();
         const double real = std::chrono::duration<double>(now - last).count();
         last = now;
-        e.step(first ? App::headlessStep : std::clamp(real, 0.0, longestFrame));
+        e.step(first || fixedStep ? App::headlessStep : std::clamp(real, 0.0, longestFrame));
         first = false;
         window.present();
         if (auto status = afterFrame(options, e, bot)) return *status;
         // Without vsync the loop would spin as fast as it can draw; keep it near 60 frames a second.
-        if (!window.hasVsync() && !options.frames && !options.seconds) {
+        if (!window.hasVsync() && !fixedStep) {
             const auto spent = Clock::now() - now;
             const auto frame = std::chrono::duration<double>(App::headlessStep);
             if (spent < frame) std::this_thread::sleep_for(frame - spent);
         }
     }
     return endOfRun(options, e);
-}
-
-// The object document of --scene, or none after saying why.
-std::optional<engine::Json> readScene(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "hexring: cannot read the scene file %s\n", path.c_str());
-        return std::nullopt;
-    }
-    auto document = engine::Json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        std::fprintf(stderr, "hexring: the scene file %s is not a JSON object\n", path.c_str());
-        return std::nullopt;
-    }
-    return document;
 }
 
 }  // namespace
@@ -147,12 +131,6 @@ int App::Run(const AppOptions& options) {
         std::fprintf(stderr, "hexring: --screenshot needs the window; no screenshot is taken headless\n");
     }
 
-    std::optional<engine::Json> scene;
-    if (!options.scene.empty()) {
-        scene = readScene(options.scene);
-        if (!scene) return 2;
-    }
-
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::Engine e(seed);
     e.setPersistentDataPath(options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir);
@@ -163,10 +141,6 @@ int App::Run(const AppOptions& options) {
             std::fprintf(stderr, "hexring: %s\n", error.c_str());
             return 2;
         }
-    }
-    if (scene) {
-        e.scenes().registerScene(std::filesystem::path(options.scene).stem().string(),
-                                 [document = *scene](engine::Scene&) { engine::ObjectDocument::buildScene(document); });
     }
     GameScenes::RegisterAll(e.scenes());
 

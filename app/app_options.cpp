@@ -39,7 +39,6 @@ std::string AppOptions::Usage() {
            "  --log-level LEVEL    info, warning or error (default warning)\n"
            "  --window WxH         the window's size in points (default 540x960)\n"
            "  --screenshot FILE    in the window: save a PNG of the last frame on exit\n"
-           "  --scene FILE         open an object document (a scene file) as the first scene instead of the game's\n"
            "  --help               this list\n";
 }
 
@@ -104,12 +103,6 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
          [&](const std::string& v) {
              if (v.empty()) return false;
              o.screenshot = v;
-             return true;
-         }},
-        {"--scene",
-         [&](const std::string& v) {
-             if (v.empty()) return false;
-             o.scene = v;
              return true;
          }},
         {"--remote-config",

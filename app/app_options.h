@@ -28,7 +28,6 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string screenshot;  // empty: none
-    std::string scene;       // empty: the game's own first scene
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 
     // Nullopt after writing one line naming the bad flag or value to `error`.

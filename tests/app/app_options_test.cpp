@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(AppOptions, BadCommandLines,
                                            BadLine{{"--window", "0x960"}, "0x960"}, BadLine{{"--window", "-540x960"}, "-540x960"},
                                            BadLine{{"--window", "540x960x2"}, "540x960x2"},
                                            BadLine{{"--window", "99999x960"}, "99999x960"},
-                                           BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--scene="}, "--scene"},
+                                           BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--scene", "a.json"}, "--scene"},
                                            BadLine{{"--autoplay", "0"}, "0"}, BadLine{{"--autoplay", "2.5"}, "2.5"},
                                            BadLine{{"--level-timeout", "0"}, "0"},
                                            BadLine{{"--level-timeout", "inf"}, "inf"}),
@@ -74,14 +74,12 @@ TEST(AppOptions, TheWindowFlags) {
     EXPECT_EQ(defaults->windowWidth, 540);
     EXPECT_EQ(defaults->windowHeight, 960);
     EXPECT_TRUE(defaults->screenshot.empty());
-    EXPECT_TRUE(defaults->scene.empty());
 
-    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot=shot.png", "--scene", "demo.json"}, error);
+    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot=shot.png"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->windowWidth, 720);
     EXPECT_EQ(o->windowHeight, 1280);
     EXPECT_EQ(o->screenshot, "shot.png");
-    EXPECT_EQ(o->scene, "demo.json");
     EXPECT_FALSE(o->headless);
 }
 

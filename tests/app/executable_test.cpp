@@ -50,7 +50,7 @@ TEST(Executable, HelpListsTheFlags) {
     auto r = run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--log-level", "--remote-config", "--print-config",
-                             "--window", "--screenshot", "--scene"}) {
+                             "--window", "--screenshot"}) {
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
     }
 }
@@ -68,18 +68,6 @@ TEST(Executable, AWindowThatCannotOpenFallsBackToHeadlessInOneLine) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
-}
-
-TEST(Executable, AnUnreadableSceneFileIsStatusTwo) {
-    const auto bad = std::filesystem::temp_directory_path() / ("hexring-bad-scene-" + std::to_string(::getpid()) + ".json");
-    { std::ofstream(bad) << "[1, 2"; }
-    for (const std::string& file : {bad.string(), std::string("/nonexistent/scene.json")}) {
-        auto r = run("--headless --frames 3 --scene " + file);
-        EXPECT_EQ(r.status, 2) << file;
-        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
-        EXPECT_NE(r.output.find(file), std::string::npos) << r.output;
-    }
-    std::filesystem::remove(bad);
 }
 
 }  // namespace
