@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_material.h"
 #include "frontend/fill_geometry.h"
 #include "frontend/font_set.h"
 #include "frontend/text_layout.h"
@@ -20,6 +24,28 @@ namespace {
 
 // Tiles beyond this many per side are not drawn; such an image is a mistake, not a pattern.
 constexpr int maxTiles = 64;
+
+// A dissolving image falls apart in cells about this many canvas units across, each at its own
+// point of the dissolve, fading out over the last stretch before it.
+constexpr float dissolveCell = 30.0f;
+constexpr int mostDissolveCells = 96;
+constexpr float dissolveEdge = 0.08f;
+
+// The point, 0 to 1, at which a cell of a dissolve goes; the same cell always goes at the same point.
+float dissolvePoint(int i, int j) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 73856093u ^ static_cast<std::uint32_t>(j) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xFFFFu) / 65536.0f;
+}
+
+// How far a dissolve material has gone, 0 (whole) to 1 (gone); none for another material.
+std::optional<float> dissolveOf(const engine::Image& image) {
+    const engine::UiMaterial* material = image.material();
+    if (!material || material->shader().find("Dissolve") == std::string::npos) return std::nullopt;
+    return std::clamp(material->getFloat("_Value"), 0.0f, 1.0f);
+}
 
 ImVec2 toIm(engine::Vector2 v) { return {v.x, v.y}; }
 engine::Vector2 xy(engine::Vector3 v) { return {v.x, v.y}; }
@@ -110,6 +136,11 @@ void UiPainter::paintImage(ImDrawList& list, const Quad& quad, const engine::Ima
     if (!image.sprite().empty()) found = _sprites(image.sprite());
     const SpriteTexture* texture = found ? &*found : nullptr;
 
+    if (const auto dissolve = dissolveOf(image); dissolve && *dissolve > 0.0f) {
+        paintDissolving(list, quad, texture, size, color, *dissolve);
+        return;
+    }
+
     switch (image.type()) {
         case engine::ImageType::Sliced:
             if (texture && !texture->border.isEmpty() && size.x > 0.0f && size.y > 0.0f) {
@@ -170,6 +201,27 @@ void UiPainter::paintImage(ImDrawList& list, const Quad& quad, const engine::Ima
             break;
     }
     part(list, quad, texture, {0, 0, 1, 1}, {0, 0, 1, 1}, color);
+}
+
+void UiPainter::paintDissolving(ImDrawList& list, const Quad& quad, const SpriteTexture* texture, engine::Vector2 size, ImU32 color,
+                                float dissolve) {
+    if (dissolve >= 1.0f) return;
+    const int nx = std::clamp(static_cast<int>(std::ceil(std::fabs(size.x) / dissolveCell)), 1, mostDissolveCells);
+    const int ny = std::clamp(static_cast<int>(std::ceil(std::fabs(size.y) / dissolveCell)), 1, mostDissolveCells);
+    const float alpha = static_cast<float>((color >> IM_COL32_A_SHIFT) & 0xFF);
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            // Each cell fades over its own stretch of the dissolve; the last ones end with it.
+            const float start = dissolvePoint(i, j) * (1.0f - dissolveEdge);
+            const float left = (start + dissolveEdge - dissolve) / dissolveEdge;
+            if (left <= 0.0f) continue;
+            const auto a = static_cast<ImU32>(std::lround(alpha * std::min(left, 1.0f)));
+            const ImU32 cellColor = (color & ~IM_COL32_A_MASK) | (a << IM_COL32_A_SHIFT);
+            const ImVec4 area{static_cast<float>(i) / nx, static_cast<float>(j) / ny, static_cast<float>(i + 1) / nx,
+                              static_cast<float>(j + 1) / ny};
+            part(list, quad, texture, area, area, cellColor);
+        }
+    }
 }
 
 void UiPainter::paintRawImage(ImDrawList& list, const Quad& quad, const engine::RawImage& image, ImU32 color) {

@@ -25,7 +25,8 @@ class FontSet;
 
 // Draws the UI into an ImGui draw list: every active canvas in drawing order, each graphic of it in
 // order, faded by its canvas groups and clipped by the rect masks above it. Images are simple,
-// sliced (by their sprite's border), tiled or filled; raw images show their texture's UV rectangle;
+// sliced (by their sprite's border), tiled or filled, and fall apart in cells under a dissolve
+// material (its "_Value" from 0, whole, to 1, gone); raw images show their texture's UV rectangle;
 // labels draw their rich text with the real font. Also draws the world's labels where the camera
 // sees them.
 class UiPainter {
@@ -57,6 +58,9 @@ private:
     };
 
     void paintImage(ImDrawList& list, const Quad& quad, const engine::Image& image, engine::Vector2 size, ImU32 color);
+    // An image whose dissolve material has gone `dissolve` of the way, falling apart in cells.
+    void paintDissolving(ImDrawList& list, const Quad& quad, const SpriteTexture* texture, engine::Vector2 size, ImU32 color,
+                         float dissolve);
     void paintRawImage(ImDrawList& list, const Quad& quad, const engine::RawImage& image, ImU32 color);
     void paintText(ImDrawList& list, ImVec2 topLeft, engine::Vector2 pointsPerUnit, const engine::Text& text, engine::Vector2 box,
                    float alpha);

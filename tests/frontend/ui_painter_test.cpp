@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_material.h"
 #include "engine/ui/ui_fixture.h"
 #include "frontend/imgui_session.h"
 #include "frontend/ui_painter.h"
@@ -177,6 +180,46 @@ TEST_F(UiPainting, ARawImageShowsItsUvRectangle) {
     for (const ImVec2& uv : uvs) {
         EXPECT_TRUE(uv.x == 0.25f || uv.x == 0.75f) << uv.x;
         EXPECT_TRUE(uv.y == 0.0f || uv.y == 0.5f) << uv.y;  // v up in the rectangle, rows top first in the texture
+    }
+}
+
+// The loading screen's mask dissolves with its material's "_Value": whole at 0, gone at 1, and in
+// between about that share of it gone, in cells, the same cells on every frame.
+TEST_F(UiPainting, ADissolvingImageFallsApartAsItsValueGrows) {
+    auto& mask = panel(*root, "Mask", {540, 960}, {600, 600});
+    mask.setColor(Color{0.2f, 0.4f, 0.6f, 1});
+    auto material = std::make_shared<engine::UiMaterial>();
+    material->setShader("UI/Dissolve");
+    mask.setMaterial(material);
+    const ImU32 rgb = UiPainter::toColor(Color{0.2f, 0.4f, 0.6f, 1}) & ~IM_COL32_A_MASK;
+    // The share of the image's area still drawn, each cell weighted by its alpha.
+    auto shown = [&](float value) {
+        material->setFloat("_Value", value);
+        session->list()._ResetForNewFrame();
+        paint();
+        const auto& list = session->list();
+        double area = 0;
+        for (int k = 0; k + 2 < list.IdxBuffer.Size; k += 3) {
+            const ImDrawVert& a = list.VtxBuffer[list.IdxBuffer[k]];
+            const ImDrawVert& b = list.VtxBuffer[list.IdxBuffer[k + 1]];
+            const ImDrawVert& c = list.VtxBuffer[list.IdxBuffer[k + 2]];
+            if ((a.col & ~IM_COL32_A_MASK) != rgb) continue;
+            const double alpha = ((a.col >> IM_COL32_A_SHIFT) & 0xFF) / 255.0;
+            area += alpha * std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) / 2;
+        }
+        return area / (300.0 * 300.0);  // 600 canvas units at half size
+    };
+    EXPECT_NEAR(shown(0.0f), 1.0, 1e-3);
+    EXPECT_NEAR(shown(0.5f), 0.5, 0.1);
+    EXPECT_NEAR(shown(0.9f), 0.1, 0.06);
+    EXPECT_EQ(shown(1.0f), 0.0);
+    const double once = shown(0.3f);
+    EXPECT_EQ(shown(0.3f), once);
+    double previous = 1.0;
+    for (float v = 0.05f; v < 1.0f; v += 0.05f) {
+        const double now = shown(v);
+        EXPECT_LE(now, previous + 1e-9) << v;
+        previous = now;
     }
 }
 
