@@ -1,21 +1,16 @@
 #pragma once
 
-#include "game/run/state.h"
+#include "game/foundation/const_values.h"
+#include "game/run/steered_state.h"
 
 namespace hexring {
 
 // Through the level-end field: slower, its own camera, steered like the run.
-class FinishState : public State {
+class FinishState : public SteeredState {
 public:
     static constexpr const char* SpeedFactor = "FinishState";
 
-    void OnPointerDown(engine::PointerEventData&) override {}
-    void OnPointerUp(engine::PointerEventData&) override {}
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void OnEndDrag(engine::PointerEventData&) override {}
-    void OnStart() override;
-    void OnUpdate() override {}
-    void OnExit() override;
+    FinishState() : SteeredState(SpeedFactor, ConstValues::FinishStateSpeed, "finishstate", "Enter FinishState") {}
 };
 
 }  // namespace hexring

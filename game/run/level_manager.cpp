@@ -63,6 +63,8 @@ void LevelManager::SetLevel() {
         engine::Log::error("The saved level " + std::to_string(index) + " is outside the " +
                            std::to_string(allLevels.size()) + " playable levels; level 0 plays");
         index = 0;
+        // The level that plays is the one the next level follows.
+        prefs().setInt(PlayerPrefsKeys::LevelInt, index);
     }
     _currentLevelData = allLevels[static_cast<std::size_t>(index)];
     const LevelData* level = _currentLevelData.get();

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "game/run/state.h"
+#include "game/foundation/const_values.h"
+#include "game/run/steered_state.h"
 
 namespace hexring {
 
 // The run along the course: full speed, the default camera, horizontal drags steer.
-class RunState : public State {
+class RunState : public SteeredState {
 public:
     static constexpr const char* SpeedFactor = "RunState";
 
-    void OnPointerDown(engine::PointerEventData&) override {}
-    void OnPointerUp(engine::PointerEventData&) override {}
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void OnEndDrag(engine::PointerEventData&) override {}
-    void OnStart() override;
-    void OnUpdate() override {}
-    void OnExit() override;
+    RunState() : SteeredState(SpeedFactor, ConstValues::RunStateSpeed, "default", "Enter RunState") {}
 };
 
 }  // namespace hexring

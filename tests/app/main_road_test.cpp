@@ -13,6 +13,7 @@
 #include "app/autoplay.h"
 #include "engine/delegate.h"
 #include "engine/game_object.h"
+#include "engine/signal_registry.h"
 #include "game/foundation/custom_params.h"
 #include "game/foundation/game_signals.h"
 #include "game/foundation/osprel_signals.h"
@@ -31,23 +32,14 @@
 #include "game/run/player_controller.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
+#include "support/test_shard.h"
 
 namespace {
 
 using hexring::StateEnum;
 using StateChange = std::pair<StateEnum, StateEnum>;
 
-// A crystal shard as far as a spell-slot layer is concerned.
-class TestShard : public engine::Component, public hexring::ICollectable {
-public:
-    engine::Transform& Transform() override { return transform(); }
-    void Collect() override {}
-    bool IsCollected() const override { return _collected; }
-    void SetIsCollected(bool collected) override { _collected = collected; }
-
-private:
-    bool _collected = false;
-};
+using testing_support::TestShard;
 
 // Two track segments and a spell-slot layer on each.
 std::string fixtureLevel() {
@@ -74,6 +66,7 @@ class MainRoad : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        engine::SignalRegistry::resetAll();
         useDataFolder();
         std::filesystem::copy(HEXRING_CONTENT_DIR, content.root(),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

@@ -21,6 +21,7 @@
 #include "game/run/interactable_begin_finish_layer.h"
 #include "game/run/interactable_begin_layer.h"
 #include "run_fixture.h"
+#include "support/test_shard.h"
 
 namespace {
 
@@ -31,17 +32,7 @@ using hexring::GameSignals;
 using hexring::StateEnum;
 using run_testing::StateChange;
 
-// A crystal shard as far as a layer is concerned.
-class TestShard : public engine::Component, public hexring::ICollectable {
-public:
-    engine::Transform& Transform() override { return transform(); }
-    void Collect() override {}
-    bool IsCollected() const override { return _collected; }
-    void SetIsCollected(bool collected) override { _collected = collected; }
-
-private:
-    bool _collected = false;
-};
+using testing_support::TestShard;
 
 std::string slotLayer(const std::string& name, float z) {
     return R"({"name": ")" + name + R"(", "position": {"x": 0, "y": 0, "z": )" + std::to_string(z) + R"(},

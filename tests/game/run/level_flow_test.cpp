@@ -109,7 +109,12 @@ TEST_F(LevelFlow, IndexesOutsideTheListsFallBackToTheFirstLevelWithAnError) {
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "level 0 plays in its place"), 2u);
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "The saved level 5"), 1u);
     EXPECT_EQ(levels.LevelParent->name(), "Course3(Clone)");
+    // The level after the fallback is the second, not the one after the bad saved value.
+    prefs().setInt(PlayerPrefsKeys::VirtualLevelInt, 1);
+    levels.LevelUp();
+    EXPECT_EQ(prefs().getInt(PlayerPrefsKeys::LevelInt, -1), 1);
 
+    prefs().setInt(PlayerPrefsKeys::VirtualLevelInt, 4);
     prefs().setInt(PlayerPrefsKeys::LevelInt, 2);
     levels.LevelUp();
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "The loop start 3"), 1u);

@@ -9,11 +9,13 @@
 #include "engine/game_object.h"
 #include "engine/json_value.h"
 #include "engine/object_document.h"
+#include "engine/signal_registry.h"
 #include "game/foundation/float_effect.h"
 #include "game/foundation/game_signals.h"
 #include "game/foundation/player_signals.h"
 #include "game/foundation/state_enum.h"
 #include "game/run/input_manager.h"
+#include "game/run/level_manager.h"
 #include "game/run/movement_controller.h"
 #include "game/run/player_controller.h"
 #include "support/engine_fixture.h"
@@ -54,6 +56,10 @@ class RunTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The hubs are process-wide: nothing an earlier test added may hear this one.
+        engine::SignalRegistry::resetAll();
+        hexring::GameSignals::_isEnded = false;
+        hexring::LevelManager::PassedLevelThisSession = 0;
         useDataFolder();
         hexring::GameSignals::stateChange.add(
             engine::Delegate<void(hexring::StateEnum, hexring::StateEnum)>::callable(

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/transform.h"
+#include "game/run/i_collectable.h"
+
+namespace testing_support {
+
+// A crystal shard as far as a spell-slot layer is concerned.
+class TestShard : public engine::Component, public hexring::ICollectable {
+public:
+    engine::Transform& Transform() override { return transform(); }
+    void Collect() override {}
+    bool IsCollected() const override { return _collected; }
+    void SetIsCollected(bool collected) override { _collected = collected; }
+
+private:
+    bool _collected = false;
+};
+
+}  // namespace testing_support
