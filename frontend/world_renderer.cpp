@@ -410,7 +410,7 @@ void WorldRenderer::drawCopies(const Mesh& m, const Uniforms& u, std::size_t fir
     const auto copies = static_cast<std::size_t>(m.copies);
     const std::size_t whole = count / copies;
     const std::size_t rest = count % copies;
-    // uFirst is in items for shapes and in texels for particles; the particle program adds its own base.
+    // uFirst counts instances for the shapes; for the particles it is the texel they start at.
     const bool inTexels = &u == &_particle;
     auto firstAt = [&](std::size_t item) {
         return static_cast<GLint>(inTexels ? _particleTexel + item * particleTexels : item);
