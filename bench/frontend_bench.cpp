@@ -123,21 +123,19 @@ void BM_HeadlessFrameOfTheSameLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrameOfTheSameLevel)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
 // The window's benchmark only where a window can open: without a display it is left out, said in
 // one line, and the rest still run.
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (frontend::Display::desktopAvailable()) {
-        benchmark::RegisterBenchmark("BM_WindowFrame3000RenderersAnd300UiElements", BM_WindowFrame3000RenderersAnd300UiElements)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    } else {
+const bool windowRegistered = [] {
+    if (!frontend::Display::desktopAvailable()) {
         std::fprintf(stderr, "frontend_bench: no display, so the window is not measured (run it under xvfb-run -a)\n");
+        return false;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    benchmark::RegisterBenchmark("BM_WindowFrame3000RenderersAnd300UiElements", BM_WindowFrame3000RenderersAnd300UiElements)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
