@@ -1,12 +1,17 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "app/autoplay.h"
 #include "engine/engine.h"
+#include "frontend/frontend.h"
 #include "game/foundation/remote_config_loader.h"
 #include "game/game_scenes.h"
 
@@ -15,10 +20,105 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
+// A real frame longer than this (a stall, a debugger) is taken as this long, so the game does not leap.
+constexpr double longestFrame = 0.1;
+
 bool limitReached(const AppOptions& options, const engine::Engine& e) {
     if (options.frames && e.clock().frameCount() >= *options.frames) return true;
     if (options.seconds && e.clock().unscaledTime() >= *options.seconds) return true;
     return false;
+}
+
+// After each frame: the bot plays on, and ends the run once it is done; --print-config prints once
+// the configuration is applied and ends the run. The run's exit status when it ends here.
+std::optional<int> afterFrame(const AppOptions& options, engine::Engine& e, std::optional<Autoplay>& bot) {
+    if (bot) {
+        bot->afterFrame(e);
+        if (bot->finished()) {
+            e.quit();
+            return bot->exitStatus();
+        }
+    }
+    if (options.printConfig && RemoteConfigLoader::IsSettled()) {
+        std::printf("%s\n", RemoteConfigLoader::ResolvedConfiguration().dump().c_str());
+        std::fflush(stdout);
+        e.quit();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int endOfRun(const AppOptions& options, engine::Engine& e) {
+    e.quit();
+    if (options.printConfig) {
+        std::fprintf(stderr, "hexring: the run ended before the remote configuration was applied; nothing printed\n");
+        return 1;
+    }
+    return 0;
+}
+
+// The window, or none (said in one line) when there is no desktop or it cannot open.
+std::unique_ptr<frontend::Frontend> openWindow(const AppOptions& options, engine::Engine& e) {
+    if (options.headless) return nullptr;
+    if (!frontend::Display::desktopAvailable()) {
+        std::fprintf(stderr, "hexring: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running headless\n");
+        return nullptr;
+    }
+    frontend::Frontend::Settings settings;
+    settings.display.width = options.windowWidth;
+    settings.display.height = options.windowHeight;
+    settings.keepFrames = !options.screenshot.empty();
+    std::string error;
+    auto window = frontend::Frontend::open(e, settings, error);
+    if (!window) std::fprintf(stderr, "hexring: %s; running headless\n", error.c_str());
+    return window;
+}
+
+int runHeadless(const AppOptions& options, engine::Engine& e) {
+    e.setBatchMode(true);
+    e.startUp();
+    std::optional<Autoplay> bot;
+    if (options.autoplay > 0) bot.emplace(options.autoplay, options.levelTimeout, stdout);
+    while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
+        e.step(App::headlessStep);
+        if (auto status = afterFrame(options, e, bot)) return *status;
+    }
+    return endOfRun(options, e);
+}
+
+int runWindowed(const AppOptions& options, engine::Engine& e, frontend::Frontend& window) {
+    using Clock = std::chrono::steady_clock;
+    e.startUp();
+    std::optional<Autoplay> bot;
+    if (options.autoplay > 0) bot.emplace(options.autoplay, options.levelTimeout, stdout);
+    // A run bounded by --frames or --seconds (a check, a screenshot) steps 1/60 s a frame as fast
+    // as it draws, as headless does, so that its last frame shows the same game on any machine.
+    const bool fixedStep = options.frames || options.seconds;
+    auto last = Clock::now();
+    bool first = true;
+    while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
+        window.pollEvents();
+        if (e.quitRequested()) break;
+        if (window.isMinimized()) {
+            window.waitForEvents(100);
+            last = Clock::now();
+            continue;
+        }
+        const auto now = Clock::now();
+        const double real = std::chrono::duration<double>(now - last).count();
+        last = now;
+        e.step(first || fixedStep ? App::headlessStep : std::clamp(real, 0.0, longestFrame));
+        first = false;
+        window.present();
+        if (auto status = afterFrame(options, e, bot)) return *status;
+        // Without vsync the loop would spin as fast as it can draw; keep it near 60 frames a second.
+        if (!window.hasVsync() && !fixedStep) {
+            const auto spent = Clock::now() - now;
+            const auto frame = std::chrono::duration<double>(App::headlessStep);
+            if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        }
+    }
+    return endOfRun(options, e);
 }
 
 }  // namespace
@@ -27,11 +127,12 @@ void App::RequestStop() { g_stop = true; }
 
 int App::Run(const AppOptions& options) {
     engine::Log::setStderrLevel(options.logLevel);
-    if (!options.headless) std::fprintf(stderr, "hexring: there is no window yet; running headless\n");
+    if (options.headless && !options.screenshot.empty()) {
+        std::fprintf(stderr, "hexring: --screenshot needs the window; no screenshot is taken headless\n");
+    }
 
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::Engine e(seed);
-    e.setBatchMode(true);
     e.setPersistentDataPath(options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir);
     e.resources().setRoot(HEXRING_CONTENT_DIR);
     if (!options.remoteConfig.empty()) {
@@ -42,31 +143,15 @@ int App::Run(const AppOptions& options) {
         }
     }
     GameScenes::RegisterAll(e.scenes());
-    e.startUp();
-    std::optional<Autoplay> bot;
-    if (options.autoplay > 0) bot.emplace(options.autoplay, options.levelTimeout, stdout);
-    while (!limitReached(options, e) && !e.quitRequested() && !g_stop) {
-        e.step(headlessStep);
-        if (bot) {
-            bot->afterFrame(e);
-            if (bot->finished()) {
-                e.quit();
-                return bot->exitStatus();
-            }
-        }
-        if (options.printConfig && RemoteConfigLoader::IsSettled()) {
-            std::printf("%s\n", RemoteConfigLoader::ResolvedConfiguration().dump().c_str());
-            std::fflush(stdout);
-            e.quit();
-            return 0;
-        }
+
+    auto window = openWindow(options, e);
+    if (!window) return runHeadless(options, e);
+    const int status = runWindowed(options, e, *window);
+    if (!options.screenshot.empty() && !window->writeScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "hexring: cannot write the screenshot %s\n", options.screenshot.c_str());
+        return 2;
     }
-    e.quit();
-    if (options.printConfig) {
-        std::fprintf(stderr, "hexring: the run ended before the remote configuration was applied; nothing printed\n");
-        return 1;
-    }
-    return 0;
+    return status;
 }
 
 }  // namespace hexring

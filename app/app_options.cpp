@@ -37,6 +37,8 @@ std::string AppOptions::Usage() {
            "  --level-timeout S    with --autoplay: a level that has not ended after S game seconds ends the run (default 600)\n"
            "  --print-config       print the resolved remote configuration as JSON once it is applied, then exit\n"
            "  --log-level LEVEL    info, warning or error (default warning)\n"
+           "  --window WxH         the window's size in points (default 540x960)\n"
+           "  --screenshot FILE    in the window: save a PNG of the last frame on exit\n"
            "  --help               this list\n";
 }
 
@@ -84,6 +86,23 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
          [&](const std::string& v) {
              if (v.empty()) return false;
              o.dataDir = v;
+             return true;
+         }},
+        {"--window",
+         [&](const std::string& v) {
+             const auto x = v.find('x');
+             if (x == std::string::npos) return false;
+             int w = 0, h = 0;
+             if (!parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h)) return false;
+             if (w < minWindowSide || h < minWindowSide || w > maxWindowSide || h > maxWindowSide) return false;
+             o.windowWidth = w;
+             o.windowHeight = h;
+             return true;
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             if (v.empty()) return false;
+             o.screenshot = v;
              return true;
          }},
         {"--remote-config",

@@ -11,6 +11,10 @@ namespace hexring {
 
 // The command line of the executable.
 struct AppOptions {
+    // A window side in points, each way.
+    static constexpr int minWindowSide = 64;
+    static constexpr int maxWindowSide = 16384;
+
     bool headless = false;
     bool help = false;
     std::optional<long long> frames;
@@ -21,6 +25,9 @@ struct AppOptions {
     bool printConfig = false;
     int autoplay = 0;  // levels the bot plays; 0: no bot
     double levelTimeout = 600.0;  // game seconds a bot's level may last
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshot;  // empty: none
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 
     // Nullopt after writing one line naming the bad flag or value to `error`.

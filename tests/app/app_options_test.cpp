@@ -32,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(AppOptions, BadCommandLines,
                                            BadLine{{"--headless=yes"}, "--headless"}, BadLine{{"frames"}, "frames"},
                                            BadLine{{"--remote-config"}, "--remote-config"},
                                            BadLine{{"--print-config=1"}, "--print-config"},
+                                           BadLine{{"--window", "540"}, "540"}, BadLine{{"--window", "540x"}, "540x"},
+                                           BadLine{{"--window", "0x960"}, "0x960"}, BadLine{{"--window", "-540x960"}, "-540x960"},
+                                           BadLine{{"--window", "540x960x2"}, "540x960x2"},
+                                           BadLine{{"--window", "99999x960"}, "99999x960"},
+                                           BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--scene", "a.json"}, "--scene"},
                                            BadLine{{"--autoplay", "0"}, "0"}, BadLine{{"--autoplay", "2.5"}, "2.5"},
                                            BadLine{{"--level-timeout", "0"}, "0"},
                                            BadLine{{"--level-timeout", "inf"}, "inf"}),
@@ -60,6 +65,22 @@ TEST(AppOptions, WithoutFlagsNoBotPlaysAndALevelMayLastTenMinutes) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->autoplay, 0);
     EXPECT_EQ(o->levelTimeout, 600.0);
+}
+
+TEST(AppOptions, TheWindowFlags) {
+    std::string error;
+    auto defaults = AppOptions::Parse({}, error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->windowWidth, 540);
+    EXPECT_EQ(defaults->windowHeight, 960);
+    EXPECT_TRUE(defaults->screenshot.empty());
+
+    auto o = AppOptions::Parse({"--window", "720x1280", "--screenshot=shot.png"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->windowWidth, 720);
+    EXPECT_EQ(o->windowHeight, 1280);
+    EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_FALSE(o->headless);
 }
 
 }  // namespace

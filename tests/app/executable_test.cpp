@@ -19,9 +19,10 @@ struct Run {
     std::string output;  // stdout and stderr together
 };
 
-// `streams` redirects what the command writes; by default stderr joins stdout.
-Run run(const std::string& args, const char* streams = "2>&1") {
-    const std::string command = std::string(HEXRING_EXE) + " " + args + " " + streams;
+// `streams` redirects what the command writes; by default stderr joins stdout. `env` goes before
+// the command (variables to set or unset).
+Run run(const std::string& args, const char* streams = "2>&1", const std::string& env = "") {
+    const std::string command = env + std::string(HEXRING_EXE) + " " + args + " " + streams;
     Run r{-1, ""};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -48,15 +49,25 @@ TEST(Executable, BadFlagsExitWithStatusTwoAndOneLine) {
 TEST(Executable, HelpListsTheFlags) {
     auto r = run("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--log-level", "--remote-config", "--print-config"}) {
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--log-level", "--remote-config", "--print-config",
+                             "--window", "--screenshot"}) {
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
     }
 }
 
-TEST(Executable, WithoutAWindowItSaysItRunsHeadless) {
-    auto r = run("--frames 3");
+TEST(Executable, WithoutADesktopItSaysItRunsHeadless) {
+    auto r = run("--frames 3", "2>&1", "env -u DISPLAY -u WAYLAND_DISPLAY ");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("headless"), std::string::npos) << r.output;
+}
+
+TEST(Executable, AWindowThatCannotOpenFallsBackToHeadlessInOneLine) {
+    // A display is named, but no server answers there. What SDL and X11 keep is theirs, not ours.
+    auto r = run("--frames 3 --log-level error", "2>&1",
+                 "env -u WAYLAND_DISPLAY DISPLAY=:7391 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace frontend {
+
+// A frame's pixels, RGBA with the top row first, as a PNG file wants them.
+class Screenshot {
+public:
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // The current framebuffer's back buffer, `width` x `height` pixels from its bottom left.
+    static Screenshot capture(int width, int height);
+    bool isEmpty() const { return width <= 0 || height <= 0 || rgba.empty(); }
+    // Written whole or not at all (through a temporary file); false, logged, when it cannot be.
+    bool writePng(const std::filesystem::path& file) const;
+};
+
+}  // namespace frontend
