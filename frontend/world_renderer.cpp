@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/quaternion.h"
 #include "engine/log.h"
@@ -15,7 +16,18 @@
 namespace frontend {
 namespace {
 
-const char* shapeVertex = R"(#version 330 core
+// What the vertex shaders share: the camera and turning a vector by a quaternion.
+const std::string cameraUniforms = R"(uniform vec3 uCameraPosition;
+uniform vec4 uCameraInverse;
+uniform mat4 uProjection;
+)";
+const std::string rotateByQuaternion = R"(vec3 rotate(vec4 q, vec3 v) {
+    vec3 t = 2.0 * cross(q.xyz, v);
+    return v + q.w * t + cross(q.xyz, t);
+}
+)";
+
+const std::string shapeVertex = std::string(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -23,20 +35,13 @@ layout(location = 3) in int aCopy;
 uniform samplerBuffer uInstances;
 uniform int uFirst;
 uniform int uCopies;
-uniform vec3 uCameraPosition;
-uniform vec4 uCameraInverse;
-uniform mat4 uProjection;
-uniform vec2 uUvScale;
+)") + cameraUniforms + R"(uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vEmission;
 out vec2 vUv;
-vec3 rotate(vec4 q, vec3 v) {
-    vec3 t = 2.0 * cross(q.xyz, v);
-    return v + q.w * t + cross(q.xyz, t);
-}
-void main() {
+)" + rotateByQuaternion + R"(void main() {
     int at = (uFirst + gl_InstanceID * uCopies + aCopy) * 5;
     vec3 position = texelFetch(uInstances, at).xyz;
     vec4 rotation = texelFetch(uInstances, at + 1);
@@ -90,22 +95,15 @@ void main() { fragColor = vec4(vColor.rgb, 1.0); }
 )";
 
 // uFirst counts texels here: the particles follow the shapes in the frame's upload.
-const char* particleVertex = R"(#version 330 core
+const std::string particleVertex = std::string(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in int aCopy;
 uniform samplerBuffer uInstances;
 uniform int uFirst;
 uniform int uCopies;
-uniform vec3 uCameraPosition;
-uniform vec4 uCameraInverse;
-uniform mat4 uProjection;
-out vec4 vColor;
+)") + cameraUniforms + R"(out vec4 vColor;
 out vec2 vCorner;
-vec3 rotate(vec4 q, vec3 v) {
-    vec3 t = 2.0 * cross(q.xyz, v);
-    return v + q.w * t + cross(q.xyz, t);
-}
-void main() {
+)" + rotateByQuaternion + R"(void main() {
     int at = uFirst + (gl_InstanceID * uCopies + aCopy) * 2;
     vec4 positionSize = texelFetch(uInstances, at);
     vec3 view = rotate(uCameraInverse, positionSize.xyz - uCameraPosition) + vec3(aPosition.xy * positionSize.w, 0.0);
@@ -204,9 +202,9 @@ WorldRenderer::Mesh WorldRenderer::makeMesh(const PrimitiveMesh& mesh, bool text
 }
 
 WorldRenderer::WorldRenderer()
-    : _shapeProgram("shape", shapeVertex, shapeFragment),
+    : _shapeProgram("shape", shapeVertex.c_str(), shapeFragment),
       _skyProgram("sky", skyVertex, skyFragment),
-      _particleProgram("particle", particleVertex, particleFragment) {
+      _particleProgram("particle", particleVertex.c_str(), particleFragment) {
     auto locate = [](const ShaderProgram& p, Uniforms& u) {
         u.cameraPosition = p.uniform("uCameraPosition");
         u.cameraInverse = p.uniform("uCameraInverse");

@@ -12,25 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/shell_command.h"
+
 namespace {
 
-struct Run {
-    int status;
-    std::string output;  // stdout and stderr together
-};
+using Run = testing_support::CommandResult;
 
 // `streams` redirects what the command writes; by default stderr joins stdout. `env` goes before
 // the command (variables to set or unset).
 Run run(const std::string& args, const char* streams = "2>&1", const std::string& env = "") {
-    const std::string command = env + std::string(HEXRING_EXE) + " " + args + " " + streams;
-    Run r{-1, ""};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-    const int raw = ::pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return testing_support::runShell(env + std::string(HEXRING_EXE) + " " + args + " " + streams);
 }
 
 TEST(Executable, HeadlessRunStepsAndExitsNormally) {

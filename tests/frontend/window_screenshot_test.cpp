@@ -17,6 +17,7 @@
 
 #include <stb_image.h>
 
+#include "support/shell_command.h"
 #include "engine/json_value.h"
 
 namespace {
@@ -73,21 +74,8 @@ bool shadeOf(Rgb got, Rgb base) {
     return near(got, {base[0] * k, base[1] * k, base[2] * k}, 4.0f);
 }
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome run(const std::string& command) {
-    Outcome r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-    const int raw = ::pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+using Outcome = testing_support::CommandResult;
+using testing_support::runShell;
 
 // The real game in the real window under a virtual display: the loading screen, the game scene
 // loading behind it and dissolving into view, then the screenshot of the last frame, which must
@@ -114,7 +102,7 @@ TEST(WindowScreenshot, ShowsTheGameSceneWithItsSkyAndThePlayer) {
     // X11 and SDL keep memory to the end that is not ours); every other check stays on.
     const char* inherited = std::getenv("ASAN_OPTIONS");
     const std::string asan = std::string(inherited && *inherited ? inherited + std::string(":") : "") + "detect_leaks=0";
-    const Outcome r = run("xvfb-run -a -s '-screen 0 800x1100x24' env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" +
+    const Outcome r = runShell("xvfb-run -a -s '-screen 0 800x1100x24' env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" +
                       asan + "' " + HEXRING_EXE + " --window 540x960 --frames 150 --seed 1 --log-level error --data-dir " +
                       (folder / "data").string() + " --screenshot " + png.string() + " 2>&1");
     ASSERT_EQ(r.status, 0) << r.output;
