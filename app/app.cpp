@@ -127,9 +127,6 @@ void App::RequestStop() { g_stop = true; }
 
 int App::Run(const AppOptions& options) {
     engine::Log::setStderrLevel(options.logLevel);
-    if (options.headless && !options.screenshot.empty()) {
-        std::fprintf(stderr, "hexring: --screenshot needs the window; no screenshot is taken headless\n");
-    }
 
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::Engine e(seed);
@@ -145,11 +142,17 @@ int App::Run(const AppOptions& options) {
     GameScenes::RegisterAll(e.scenes());
 
     auto window = openWindow(options, e);
-    if (!window) return runHeadless(options, e);
+    if (!window) {
+        const int status = runHeadless(options, e);
+        // The run went on without a window, but the picture asked for was never drawn.
+        if (options.screenshot.empty()) return status;
+        std::fprintf(stderr, "hexring: no window was drawn, so the screenshot %s is not written\n", options.screenshot.c_str());
+        return status != 0 ? status : 1;
+    }
     const int status = runWindowed(options, e, *window);
     if (!options.screenshot.empty() && !window->writeScreenshot(options.screenshot)) {
         std::fprintf(stderr, "hexring: cannot write the screenshot %s\n", options.screenshot.c_str());
-        return 2;
+        return status != 0 ? status : 1;
     }
     return status;
 }

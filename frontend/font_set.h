@@ -18,6 +18,8 @@ public:
 
     // Where the DejaVu files are looked for first.
     static std::filesystem::path defaultFolder();
+    // A TrueType file whose header and table directory hold together, so the baker may read it.
+    static bool isUsableFont(const std::filesystem::path& file);
 
     // Adds the faces to `atlas` (which must outlive this set) and builds it.
     FontSet(ImFontAtlas& atlas, const std::filesystem::path& folder = defaultFolder());

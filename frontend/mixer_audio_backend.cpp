@@ -33,9 +33,10 @@ void MixerAudioBackend::change(const engine::AudioVoice& voice) {
 }
 
 void MixerAudioBackend::stop(std::uint64_t voiceId, bool ended) {
-    (void)ended;
     if (const int channel = channelOf(voiceId); channel >= 0) {
-        _mixer->halt(channel);
+        // A clip the game counts as over plays out its tail: the game times it at its pitch,
+        // which the mixer does not apply, so halting it would cut pitched sounds short.
+        if (!ended) _mixer->halt(channel);
         _owners[channel] = 0;
     }
     _channels.erase(voiceId);

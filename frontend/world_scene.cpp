@@ -107,7 +107,8 @@ void WorldScene::walk(const engine::GameObject& object, const Pose& parent, bool
                     parent.rotation * t.localRotation(), Vector3::scale(parent.scale, t.localScale())};
 
     for (const auto& c : object.components()) {
-        if (typeid(*c) == typeid(engine::Canvas) && c->enabled() && !c->isDestroyed()) inCanvas = true;
+        // Text under a canvas is the canvas's to draw, or to hide while the canvas is off.
+        if (typeid(*c) == typeid(engine::Canvas) && !c->isDestroyed()) inCanvas = true;
     }
     for (const auto& c : object.components()) {
         const engine::Component* component = c.get();

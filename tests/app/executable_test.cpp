@@ -61,6 +61,18 @@ TEST(Executable, AWindowThatCannotOpenFallsBackToHeadlessInOneLine) {
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
+// Asked for a picture that was never drawn: the run goes on, then says so and ends with status 1.
+TEST(Executable, AScreenshotWithoutAWindowIsReportedAsNotWritten) {
+    const auto shot = std::filesystem::temp_directory_path() / ("hexring-shot-" + std::to_string(::getpid()) + ".png");
+    for (const char* how : {"--headless ", ""}) {
+        auto r = run(std::string(how) + "--frames 3 --log-level error --screenshot " + shot.string(), "2>&1",
+                     "env -u DISPLAY -u WAYLAND_DISPLAY ");
+        EXPECT_EQ(r.status, 1) << how << r.output;
+        EXPECT_NE(r.output.find("screenshot " + shot.string() + " is not written"), std::string::npos) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(shot));
+    }
+}
+
 }  // namespace
 
 namespace {

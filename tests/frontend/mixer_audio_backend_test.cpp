@@ -54,6 +54,22 @@ TEST_F(MixerBackends, AVoiceSoundsOnAChannelAtItsVolumeUntilStopped) {
     EXPECT_EQ(backend.channelOf(1), -1);
 }
 
+// The game ends a voice by its own clock; the sound itself is left to finish, never cut.
+TEST_F(MixerBackends, AVoiceTheGameCountsAsOverPlaysOutWhileAStoppedOneIsCut) {
+    MixerAudioBackend backend(mixer);
+    backend.start(voice(1));
+    backend.start(voice(2));
+    const int over = backend.channelOf(1);
+    const int cut = backend.channelOf(2);
+    ASSERT_GE(over, 0);
+    ASSERT_GE(cut, 0);
+    backend.stop(1, true);
+    backend.stop(2, false);
+    EXPECT_TRUE(mixer->isPlaying(over));
+    EXPECT_FALSE(mixer->isPlaying(cut));
+    EXPECT_EQ(backend.channelOf(1), -1);
+}
+
 TEST_F(MixerBackends, EndingAnOldVoiceLeavesTheNewOneOnItsChannel) {
     MixerAudioBackend backend(mixer);
     backend.start(voice(1));

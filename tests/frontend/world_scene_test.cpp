@@ -164,6 +164,9 @@ TEST_F(WorldScenes, ParticlesOfPlayingEmittersAndLabelsOutsideCanvases) {
     EXPECT_GT(s.particles().size(), 0u);
     ASSERT_EQ(s.labels().size(), 1u);
     EXPECT_EQ(s.labels()[0].runs, label.runs());
+    // A canvas switched off hides its text; the text does not fall into the world.
+    canvas.setEnabled(false);
+    EXPECT_EQ(collect().labels().size(), 1u);
     emitter.stop();
     EXPECT_TRUE(collect().particles().empty());
 }
