@@ -164,8 +164,9 @@ void UiPainter::paintImage(ImDrawList& list, const Quad& quad, const engine::Ima
         case engine::ImageType::Tiled:
             if (texture && texture->width > 0 && texture->height > 0 && size.x > 0.0f && size.y > 0.0f) {
                 const float stepX = texture->width / size.x, stepY = texture->height / size.y;
-                const int nx = std::min(maxTiles, static_cast<int>(std::ceil(1.0f / stepX)));
-                const int ny = std::min(maxTiles, static_cast<int>(std::ceil(1.0f / stepY)));
+                // Clamped while still a float: a huge rectangle must not overflow the count.
+                const int nx = static_cast<int>(std::min(static_cast<float>(maxTiles), std::ceil(1.0f / stepX)));
+                const int ny = static_cast<int>(std::min(static_cast<float>(maxTiles), std::ceil(1.0f / stepY)));
                 for (int j = 0; j < ny; ++j) {
                     for (int i = 0; i < nx; ++i) {
                         const float x0 = i * stepX, y0 = j * stepY;
@@ -206,8 +207,13 @@ void UiPainter::paintImage(ImDrawList& list, const Quad& quad, const engine::Ima
 void UiPainter::paintDissolving(ImDrawList& list, const Quad& quad, const SpriteTexture* texture, engine::Vector2 size, ImU32 color,
                                 float dissolve) {
     if (dissolve >= 1.0f) return;
-    const int nx = std::clamp(static_cast<int>(std::ceil(std::fabs(size.x) / dissolveCell)), 1, mostDissolveCells);
-    const int ny = std::clamp(static_cast<int>(std::ceil(std::fabs(size.y) / dissolveCell)), 1, mostDissolveCells);
+    // Counted as floats first: a huge or broken rectangle must not overflow the cast.
+    const auto cells = [](float side) {
+        const float n = std::ceil(std::fabs(side) / dissolveCell);
+        return std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0f, static_cast<float>(mostDissolveCells))) : 1;
+    };
+    const int nx = cells(size.x);
+    const int ny = cells(size.y);
     const float alpha = static_cast<float>((color >> IM_COL32_A_SHIFT) & 0xFF);
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
@@ -244,7 +250,7 @@ void UiPainter::paintRuns(ImDrawList& list, ImVec2 topLeft, engine::Vector2 perU
     for (const auto& p : pieces) {
         const ImVec2 at{topLeft.x + p.x * perUnit.x, topLeft.y + p.y * perUnit.y};
         const float pixels = p.size * perUnit.y;
-        if (pixels < 0.5f) continue;
+        if (!std::isfinite(pixels) || pixels < 0.5f) continue;
         if (p.isSprite) {
             if (auto sprite = _sprites(p.spriteName)) {
                 list.AddImage(sprite->id, at, {at.x + p.width * perUnit.x, at.y + pixels}, {0, 0}, {1, 1},

@@ -223,4 +223,25 @@ TEST_F(UiPainting, ADissolvingImageFallsApartAsItsValueGrows) {
     }
 }
 
+// Sizes no screen has: what is painted stays finite and bounded instead of overflowing.
+TEST_F(UiPainting, ExtremeSizesPaintFiniteGeometry) {
+    auto& tiled = panel(*root, "Tiled", {540, 960}, {1e12f, 1e12f});
+    tiled.setSprite("panel");
+    tiled.setType(engine::ImageType::Tiled);
+    auto& mask = panel(*root, "Mask", {540, 960}, {1e12f, 1e12f});
+    auto material = std::make_shared<engine::UiMaterial>();
+    material->setShader("UI/Dissolve");
+    material->setFloat("_Value", 0.5f);
+    mask.setMaterial(material);
+    auto& rt = box(*root, "Shout", {540, 960}, {800, 200});
+    rt.gameObject().addComponent<engine::Text>().setText("<size=3e38%>HUGE</size> and small");
+    paint();
+    const auto& list = session->list();
+    EXPECT_GT(list.VtxBuffer.Size, 0);
+    EXPECT_LT(list.VtxBuffer.Size, 200000);
+    for (const ImDrawVert& v : list.VtxBuffer) {
+        ASSERT_TRUE(std::isfinite(v.pos.x) && std::isfinite(v.pos.y)) << v.pos.x << ", " << v.pos.y;
+    }
+}
+
 }  // namespace
