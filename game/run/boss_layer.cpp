@@ -39,14 +39,11 @@ std::string currentBossId(bool& known) {
 void BossLayer::awake() {
     GameSignals::LevelCreated.add(Handler::bind<&BossLayer::LevelCreated>(*this));
     BossSignals::GetBossLayer.add(Provider::bind<&BossLayer::GetBossLayer>(*this));
-    _subscribed = true;
 }
 
 void BossLayer::onDestroy() {
-    if (!_subscribed) return;
     GameSignals::LevelCreated.remove(Handler::bind<&BossLayer::LevelCreated>(*this));
     BossSignals::GetBossLayer.remove(Provider::bind<&BossLayer::GetBossLayer>(*this));
-    _subscribed = false;
 }
 
 void BossLayer::LevelCreated() {

@@ -35,9 +35,6 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
-
-private:
-    bool _subscribed = false;
 };
 
 }  // namespace hexring

@@ -22,13 +22,10 @@ void ButtonCalls::awake() {
         return;
     }
     button->onClick().addListener(Listener::bind<&ButtonCalls::Clicked>(*this));
-    _listening = true;
 }
 
 void ButtonCalls::onDestroy() {
-    if (!_listening) return;
     if (auto* button = getComponent<engine::Button>()) button->onClick().removeListener(Listener::bind<&ButtonCalls::Clicked>(*this));
-    _listening = false;
 }
 
 void ButtonCalls::Clicked() { BoundCalls::Invoke(onClick); }

@@ -21,8 +21,6 @@ protected:
 
 private:
     void Clicked();
-
-    bool _listening = false;
 };
 
 }  // namespace hexring

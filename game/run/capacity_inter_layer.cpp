@@ -33,13 +33,10 @@ constexpr float sideScatter = 0.7f;
 
 void CapacityInterLayer::awake() {
     GameSignals::StartGameAction.add(Handler::bind<&CapacityInterLayer::CalculateRequiredShardScale>(*this));
-    _subscribed = true;
 }
 
 void CapacityInterLayer::onDestroy() {
-    if (!_subscribed) return;
     GameSignals::StartGameAction.remove(Handler::bind<&CapacityInterLayer::CalculateRequiredShardScale>(*this));
-    _subscribed = false;
 }
 
 std::vector<int> CapacityInterLayer::RequiredShards() const {

@@ -72,7 +72,6 @@ private:
 
     int _visualCollectedShardCount = 0;
     float _requiredShardScale = BaseShardScale;
-    bool _subscribed = false;
 };
 
 }  // namespace hexring

@@ -20,13 +20,10 @@ using Handler = engine::Delegate<void()>;
 
 void EnvironmentSwapper::awake() {
     GameSignals::LevelCreated.add(Handler::bind<&EnvironmentSwapper::LevelCreated>(*this));
-    _subscribed = true;
 }
 
 void EnvironmentSwapper::onDestroy() {
-    if (!_subscribed) return;
     GameSignals::LevelCreated.remove(Handler::bind<&EnvironmentSwapper::LevelCreated>(*this));
-    _subscribed = false;
 }
 
 void EnvironmentSwapper::LevelCreated() {

@@ -28,13 +28,10 @@ void FinishAreaSpawner::awake() {
         }
     }
     GameSignals::LevelCreated.add(Handler::bind<&FinishAreaSpawner::LevelCreated>(*this));
-    _subscribed = true;
 }
 
 void FinishAreaSpawner::onDestroy() {
-    if (!_subscribed) return;
     GameSignals::LevelCreated.remove(Handler::bind<&FinishAreaSpawner::LevelCreated>(*this));
-    _subscribed = false;
 }
 
 void FinishAreaSpawner::LevelCreated() {

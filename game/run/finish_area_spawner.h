@@ -33,7 +33,6 @@ protected:
 
 private:
     static inline engine::Ref<engine::GameObject> _area;
-    bool _subscribed = false;
 };
 
 }  // namespace hexring

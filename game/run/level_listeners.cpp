@@ -26,13 +26,10 @@ void LevelAwakeListener::awake() {
 
 void StartGameListener::awake() {
     GameSignals::StartGameAction.add(Handler::bind<&StartGameListener::Started>(*this));
-    _subscribed = true;
 }
 
 void StartGameListener::onDestroy() {
-    if (!_subscribed) return;
     GameSignals::StartGameAction.remove(Handler::bind<&StartGameListener::Started>(*this));
-    _subscribed = false;
 }
 
 void StartGameListener::Started() { BoundCalls::Invoke(onStarted); }

@@ -34,18 +34,15 @@ void MovementController::start() {
     PlayerSignals::SetMovementActive.add(BoolHandler::bind<&MovementController::SetMovementActive>(*this));
     PlayerSignals::SetPlayerSpeed.add(FloatHandler::bind<&MovementController::SetSpeed>(*this));
     PlayerSignals::MovePlayerHorizontal.add(FloatHandler::bind<&MovementController::MoveHorizontal>(*this));
-    _listening = true;
 }
 
 void MovementController::onDestroy() {
     if (FloatEffect* speed = _speedEffect.get()) {
         speed->OnModify.remove(FloatHandler::bind<&MovementController::OnSpeedModified>(*this));
     }
-    if (!_listening) return;
     PlayerSignals::SetMovementActive.remove(BoolHandler::bind<&MovementController::SetMovementActive>(*this));
     PlayerSignals::SetPlayerSpeed.remove(FloatHandler::bind<&MovementController::SetSpeed>(*this));
     PlayerSignals::MovePlayerHorizontal.remove(FloatHandler::bind<&MovementController::MoveHorizontal>(*this));
-    _listening = false;
 }
 
 void MovementController::OnSpeedModified(float product) { PlayerSignals::SetPlayerSpeed.raise(product); }

@@ -53,7 +53,6 @@ private:
     float _velocity = 0.0f;
     float _targetPos = 0.0f;
     engine::Ref<FloatEffect> _speedEffect;
-    bool _listening = false;
 };
 
 }  // namespace hexring

@@ -30,15 +30,12 @@ void PlayerController::awake() {
     PlayerSignals::GetPlayerController.add(ControllerProvider::bind<&PlayerController::Self>(*this));
     PlayerSignals::GetPlayerZPosition.add(ZProvider::bind<&PlayerController::ZPosition>(*this));
     GameSignals::stateChange.add(StateHandler::bind<&PlayerController::OnStateChange>(*this));
-    _subscribed = true;
 }
 
 void PlayerController::onDestroy() {
-    if (!_subscribed) return;
     PlayerSignals::GetPlayerController.remove(ControllerProvider::bind<&PlayerController::Self>(*this));
     PlayerSignals::GetPlayerZPosition.remove(ZProvider::bind<&PlayerController::ZPosition>(*this));
     GameSignals::stateChange.remove(StateHandler::bind<&PlayerController::OnStateChange>(*this));
-    _subscribed = false;
 }
 
 void PlayerController::OnStateChange(StateEnum, StateEnum newState) {

@@ -38,7 +38,6 @@ private:
     engine::Task<> RepulseFlow();
 
     bool _ignoreTrigger = false;
-    bool _subscribed = false;
 };
 
 }  // namespace hexring

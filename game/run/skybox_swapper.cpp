@@ -21,13 +21,10 @@ using Handler = engine::Delegate<void()>;
 
 void SkyboxSwapper::awake() {
     BossSignals::OnBossEndAnimationStarted.add(Handler::bind<&SkyboxSwapper::OnBossEndAnimationStarted>(*this));
-    _subscribed = true;
 }
 
 void SkyboxSwapper::onDestroy() {
-    if (!_subscribed) return;
     BossSignals::OnBossEndAnimationStarted.remove(Handler::bind<&SkyboxSwapper::OnBossEndAnimationStarted>(*this));
-    _subscribed = false;
 }
 
 std::shared_ptr<engine::Material> SkyboxSwapper::MaterialFor(BossEnvironment environment) const {

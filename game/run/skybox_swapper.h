@@ -31,8 +31,6 @@ protected:
 
 private:
     void OnBossEndAnimationStarted();
-
-    bool _subscribed = false;
 };
 
 }  // namespace hexring

@@ -21,8 +21,6 @@ protected:
 
 private:
     void Started();
-
-    bool _subscribed = false;
 };
 
 }  // namespace hexring

@@ -15,13 +15,10 @@ using Handler = engine::Delegate<void()>;
 
 void VirtualCameraListenerLevelCreated::awake() {
     GameSignals::LevelCreated.add(Handler::bind<&VirtualCameraListener::Register>(*this));
-    _subscribed = true;
 }
 
 void VirtualCameraListenerLevelCreated::onDestroy() {
-    if (!_subscribed) return;
     GameSignals::LevelCreated.remove(Handler::bind<&VirtualCameraListener::Register>(*this));
-    _subscribed = false;
 }
 
 }  // namespace hexring
