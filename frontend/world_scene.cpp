@@ -24,15 +24,6 @@ using engine::Vector3;
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The property as a draw reads it (the renderer's own set, then its materials), or none.
-std::optional<Color> colorOf(const engine::Renderer& r, const char* name) {
-    if (r.propertyBlock().hasColor(name)) return r.propertyBlock().getColor(name);
-    for (const auto& m : r.sharedMaterials()) {
-        if (m && m->properties.hasColor(name)) return m->properties.getColor(name);
-    }
-    return std::nullopt;
-}
-
 std::optional<Color> materialColor(const engine::Material& m, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         if (m.properties.hasColor(name)) return m.properties.getColor(name);
@@ -128,7 +119,7 @@ void WorldScene::walk(const engine::GameObject& object, const Pose& parent, bool
             s.position = pose.position;
             s.rotation = pose.rotation;
             s.scale = scale;
-            s.color = multiply(sprite->color, colorOf(*sprite, engine::Material::colorProperty).value_or(Color::white()));
+            s.color = multiply(sprite->color, sprite->findColorProperty(engine::Material::colorProperty).value_or(Color::white()));
             s.flipX = sprite->flipX;
             s.flipY = sprite->flipY;
             s.sortingOrder = sprite->sortingOrder;
@@ -164,8 +155,8 @@ void WorldScene::addShape(const engine::Renderer& r, engine::PrimitiveShape shap
     s.position = pose.position;
     s.rotation = pose.rotation;
     s.scale = pose.scale;
-    s.color = multiply(r.color, colorOf(r, engine::Material::colorProperty).value_or(Color::white()));
-    s.emission = colorOf(r, "_EmissionColor").value_or(Color::clear());
+    s.color = multiply(r.color, r.findColorProperty(engine::Material::colorProperty).value_or(Color::white()));
+    s.emission = r.colorProperty("_EmissionColor");
     const engine::Material* material = r.sharedMaterial();
     s.lit = !(material && material->shader.rfind("Unlit", 0) == 0);
     s.mirrored = ((pose.scale.x < 0.0f) != (pose.scale.y < 0.0f)) != (pose.scale.z < 0.0f);

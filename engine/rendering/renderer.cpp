@@ -82,12 +82,14 @@ Vector4 Renderer::vectorProperty(std::string_view name) const {
     return {};
 }
 
-Color Renderer::colorProperty(std::string_view name) const {
+Color Renderer::colorProperty(std::string_view name) const { return findColorProperty(name).value_or(Color::clear()); }
+
+std::optional<Color> Renderer::findColorProperty(std::string_view name) const {
     if (_block.hasColor(name)) return _block.getColor(name);
     for (const auto& m : _materials) {
         if (m && m->properties.hasColor(name)) return m->properties.getColor(name);
     }
-    return Color::clear();
+    return std::nullopt;
 }
 
 }  // namespace engine

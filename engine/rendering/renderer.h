@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     float floatProperty(std::string_view name) const;
     Vector4 vectorProperty(std::string_view name) const;
     Color colorProperty(std::string_view name) const;
+    // The same, or none when neither the set nor a material has the name.
+    std::optional<Color> findColorProperty(std::string_view name) const;
 
 protected:
     static constexpr auto rendererFields() {
