@@ -10,11 +10,6 @@ class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, LinearLa
 public:
     HorizontalLayoutGroup();
 
-    void calculateLayoutInputHorizontal() override;
-    void calculateLayoutInputVertical() override;
-    void setLayoutHorizontal() override;
-    void setLayoutVertical() override;
-
     static constexpr auto fields() { return linearFields(); }
 };
 

@@ -124,4 +124,15 @@ void LinearLayoutGroup::setChildrenAlongAxis(int axis) {
     }
 }
 
+void LinearLayoutGroup::calculateLayoutInputHorizontal() {
+    LayoutGroup::calculateLayoutInputHorizontal();
+    calculateAlongAxis(0);
+}
+
+void LinearLayoutGroup::calculateLayoutInputVertical() { calculateAlongAxis(1); }
+
+void LinearLayoutGroup::setLayoutHorizontal() { setChildrenAlongAxis(0); }
+
+void LinearLayoutGroup::setLayoutVertical() { setChildrenAlongAxis(1); }
+
 }  // namespace engine

@@ -23,6 +23,11 @@ public:
     void setChildControlHeight(bool v) { setFlag(_childControlHeight, v); }
     void setReverseArrangement(bool v) { setFlag(_reverseArrangement, v); }
 
+    void calculateLayoutInputHorizontal() override;
+    void calculateLayoutInputVertical() override;
+    void setLayoutHorizontal() override;
+    void setLayoutVertical() override;
+
 protected:
     explicit LinearLayoutGroup(bool vertical) : _vertical(vertical) {}
 

@@ -7,15 +7,13 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/mathf.h"
+#include "engine/ui/axis.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_types.h"
 
 namespace engine {
 namespace {
-
-float axisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void setAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 // How far content dragged `overStretching` past an edge of a view `viewSize` long shows: less and
 // less as it goes on.

@@ -5,16 +5,10 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/mathf.h"
+#include "engine/ui/axis.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-namespace {
-
-int axisOf(SlideDirection d) { return d == SlideDirection::LeftToRight || d == SlideDirection::RightToLeft ? 0 : 1; }
-bool reversed(SlideDirection d) { return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom; }
-void setAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-
-}  // namespace
 
 float Scrollbar::snap(float v) const {
     v = Mathf::clamp01(v);

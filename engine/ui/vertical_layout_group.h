@@ -10,11 +10,6 @@ class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LinearLayout
 public:
     VerticalLayoutGroup();
 
-    void calculateLayoutInputHorizontal() override;
-    void calculateLayoutInputVertical() override;
-    void setLayoutHorizontal() override;
-    void setLayoutVertical() override;
-
     static constexpr auto fields() { return linearFields(); }
 };
 
