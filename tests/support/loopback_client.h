@@ -13,7 +13,7 @@
 namespace testing_support {
 
 // A free loopback port: the system picks one for a throwaway socket.
-std::uint16_t freePort() {
+inline std::uint16_t freePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;

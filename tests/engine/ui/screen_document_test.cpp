@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/child_named.h"
 #include "engine/object_document.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -59,12 +60,6 @@ protected:
         content.write("Materials/Dissolve", R"({"shader": "UI/Dissolve", "floats": {"_Value": 0}})");
         e().resources().setRoot(content.root());
     }
-    engine::GameObject& find(engine::GameObject& root, const std::string& name) {
-        for (const auto& child : root.children()) {
-            if (child->name() == name) return *child;
-        }
-        throw std::runtime_error("no " + name);
-    }
     testing_support::ContentFolder content;
 };
 
@@ -75,18 +70,18 @@ TEST_F(ScreenDocuments, BuildAWorkingScreen) {
     EXPECT_EQ(canvas.sortingOrder(), 20);
     EXPECT_EQ(RectTransform::of(screen).size(), (engine::Vector2{1080, 1920}));
 
-    auto& progress = find(screen, "Progress");
+    auto& progress = testing_support::child(screen, "Progress");
     auto& slider = *progress.getComponent<engine::Slider>();
     ASSERT_TRUE(slider.fillRect);
     EXPECT_NEAR(slider.fillRect->screenRect().width, 500, 1e-3f);  // half of 1000
     EXPECT_EQ(RectTransform::of(progress).screenRect(), (engine::Rect{40, 180, 1000, 40}));
 
-    auto& label = *find(screen, "Percent").getComponent<engine::Text>();
+    auto& label = *testing_support::child(screen, "Percent").getComponent<engine::Text>();
     EXPECT_EQ(label.plainText(), "45.0%");
     EXPECT_EQ(label.alignment(), engine::Alignment::MiddleCenter);
     EXPECT_EQ(label.effectiveAlpha(), 0.5f);
 
-    auto& mask = *find(screen, "Mask").getComponent<engine::Image>();
+    auto& mask = *testing_support::child(screen, "Mask").getComponent<engine::Image>();
     EXPECT_EQ(mask.type(), engine::ImageType::Filled);
     EXPECT_EQ(mask.fillAmount(), 0.25f);
     ASSERT_NE(mask.material(), nullptr);
@@ -98,14 +93,14 @@ TEST_F(ScreenDocuments, BuildAWorkingScreen) {
     EXPECT_EQ(mask.material()->getFloat("_Value"), 0.75f);
     EXPECT_EQ(shared->getFloat("_Value"), 0.0f);
 
-    auto& buttons = find(screen, "Buttons");
-    auto& retry = find(buttons, "Retry");
+    auto& buttons = testing_support::child(screen, "Buttons");
+    auto& retry = testing_support::child(buttons, "Retry");
     EXPECT_EQ(RectTransform::of(retry).screenRect(), (engine::Rect{350, 910, 180, 100}));
     int clicks = 0;
     retry.getComponent<engine::Button>()->onClick().addListener(engine::Delegate<void()>::callable(&clicks, [&] { ++clicks; }));
     pointer().tap({440, 960});
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(find(buttons, "Quit").getComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(testing_support::child(buttons, "Quit").getComponent<engine::Button>()->interactable());
 }
 
 TEST_F(ScreenDocuments, SaveAndLoadBackTheSameScreen) {
@@ -115,9 +110,9 @@ TEST_F(ScreenDocuments, SaveAndLoadBackTheSameScreen) {
     auto& copy = engine::ObjectDocument::instantiate(saved);
     step();
     EXPECT_EQ(engine::ObjectDocument::serialize(copy)["children"], saved["children"]);
-    auto& slider = *find(copy, "Progress").getComponent<engine::Slider>();
+    auto& slider = *testing_support::child(copy, "Progress").getComponent<engine::Slider>();
     ASSERT_TRUE(slider.fillRect);
-    EXPECT_EQ(&slider.fillRect->gameObject(), &find(find(copy, "Progress"), "Fill"));
+    EXPECT_EQ(&slider.fillRect->gameObject(), &testing_support::child(testing_support::child(copy, "Progress"), "Fill"));
 }
 
 TEST_F(ScreenDocuments, BadValuesAreLoggedAndRepaired) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_named.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/component_of.h"
 #include "engine/component_types.h"
@@ -51,12 +52,7 @@ const char* kArena = R"({"name": "BossArena", "position": {"x": 0, "y": 0, "z": 
                                      {"type": "InteractableBeginBossLayer", "fields": {"target": "EntryPoint"}}]},
     {"name": "EntryPoint", "position": {"x": 0, "y": 0, "z": 10}}]})";
 
-engine::GameObject& child(engine::GameObject& root, const std::string& name) {
-    for (const auto& c : root.children()) {
-        if (c->name() == name) return *c;
-    }
-    throw std::runtime_error("no child " + name);
-}
+using testing_support::child;
 
 void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_named.h"
 #include "core/ext_task.h"
 #include "engine/cameras/camera.h"
 #include "engine/cameras/camera_noise.h"
@@ -46,10 +47,7 @@ protected:
     }
     CameraManager& manager() { return *CameraManager::Instance(); }
     engine::VirtualCamera& cam(const std::string& name) {
-        for (const auto& c : cameras->children()) {
-            if (c->name() == name) return *c->getComponent<engine::VirtualCamera>();
-        }
-        throw std::runtime_error("no camera " + name);
+        return *testing_support::child(*cameras, name).getComponent<engine::VirtualCamera>();
     }
     // The names of the enabled virtual cameras among the registered ones.
     std::vector<std::string> enabled() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_named.h"
 #include "engine/component_types.h"
 #include "engine/delegate.h"
 #include "engine/game_object.h"
@@ -50,12 +51,7 @@ std::string slotLayer(const std::string& name, float z) {
         {"name": "Begin", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}, {"type": "InteractableBeginLayer"}]}]})";
 }
 
-engine::GameObject& child(engine::GameObject& root, const std::string& name) {
-    for (const auto& c : root.children()) {
-        if (c->name() == name) return *c;
-    }
-    throw std::runtime_error("no child " + name);
-}
+using testing_support::child;
 
 class CourseLayers : public run_testing::RunTest {
 protected:

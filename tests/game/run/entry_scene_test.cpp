@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_named.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/json_value.h"
@@ -46,12 +47,7 @@ const char* kLoadingScreen = R"({"name": "LoadingCanvas",
     {"name": "Percent", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
     {"name": "Mask", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
 
-engine::GameObject* child(engine::GameObject& root, const std::string& name) {
-    for (const auto& c : root.children()) {
-        if (c->name() == name) return c.get();
-    }
-    return nullptr;
-}
+using testing_support::child;
 
 // A loading scene whose entry component sits outside the loading screen, and a game scene.
 class EntrySceneLoad : public testing_support::EngineFixture {
@@ -64,9 +60,9 @@ protected:
             screen = engine::Ref<engine::GameObject>(engine::ObjectDocument::instantiate(engine::Json::parse(kLoadingScreen)));
             auto& entry = engine::GameObject::create("Entry").addComponent<EntryScene>();
             entry.canvas = engine::Ref<engine::CanvasGroup>(screen->getComponent<engine::CanvasGroup>());
-            entry.progressSlider = engine::Ref<engine::Slider>(child(*screen, "Bar")->getComponent<engine::Slider>());
-            entry.txtProgressPercent = engine::Ref<engine::Text>(child(*screen, "Percent")->getComponent<engine::Text>());
-            entry.maskCircle = engine::Ref<engine::Image>(child(*screen, "Mask")->getComponent<engine::Image>());
+            entry.progressSlider = engine::Ref<engine::Slider>(child(*screen, "Bar").getComponent<engine::Slider>());
+            entry.txtProgressPercent = engine::Ref<engine::Text>(child(*screen, "Percent").getComponent<engine::Text>());
+            entry.maskCircle = engine::Ref<engine::Image>(child(*screen, "Mask").getComponent<engine::Image>());
             entry.loadingDissolveMaterial = engine::AssetRef<engine::UiMaterial>("Materials/Dissolve");
         });
         e().scenes().registerScene("Game", [](engine::Scene&) { engine::GameObject::create("GameRoot"); });
@@ -79,8 +75,8 @@ protected:
 TEST_F(EntrySceneLoad, ShowsTheProgressLoadsTheGameSceneThenDissolvesAndGoes) {
     ASSERT_TRUE(e().scenes().loadNow(0));
     std::vector<std::string> texts;
-    auto* percent = child(*screen, "Percent")->getComponent<engine::Text>();
-    auto* bar = child(*screen, "Bar")->getComponent<engine::Slider>();
+    auto* percent = child(*screen, "Percent").getComponent<engine::Text>();
+    auto* bar = child(*screen, "Bar").getComponent<engine::Slider>();
     float highestBar = 0.0f;
     for (int frame = 0; frame < 300 && e().scenes().activeScene().name() != "Game"; ++frame) {
         step();
@@ -107,7 +103,7 @@ TEST_F(EntrySceneLoad, ShowsTheProgressLoadsTheGameSceneThenDissolvesAndGoes) {
     EXPECT_EQ(screen->scene()->name(), engine::SceneManager::persistentSceneName);
     step(30);
     EXPECT_FALSE(bar->gameObject().activeSelf());
-    auto* mask = child(*screen, "Mask")->getComponent<engine::Image>();
+    auto* mask = child(*screen, "Mask").getComponent<engine::Image>();
     ASSERT_NE(mask->material(), nullptr);
     const auto* shared = e().resources().load<engine::UiMaterial>("Materials/Dissolve");
     EXPECT_NE(mask->material(), shared);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_named.h"
 #include "engine/delegate.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -144,24 +145,18 @@ TEST_F(LevelFlow, ListenersFireInTheirLevelAndAtEveryRunStart) {
             "onStarted": [{"target": "Go", "method": "GameObject.SetActive", "argument": "true"},
                           {"target": "Go", "method": "NoSuchMethod"}]}}]}]})");
     };
-    auto child = [](engine::GameObject* root, const char* name) -> engine::GameObject& {
-        for (const auto& c : root->children()) {
-            if (c->name() == name) return *c;
-        }
-        throw std::runtime_error(name);
-    };
 
     prefs().setInt(PlayerPrefsKeys::VirtualLevelInt, 2);
     engine::GameObject* other = hooks();
-    EXPECT_FALSE(child(other, "Welcome").activeSelf());
+    EXPECT_FALSE(testing_support::child(*other, "Welcome").activeSelf());
     prefs().setInt(PlayerPrefsKeys::VirtualLevelInt, 3);
     engine::GameObject* third = hooks();
-    EXPECT_TRUE(child(third, "Welcome").activeSelf());
+    EXPECT_TRUE(testing_support::child(*third, "Welcome").activeSelf());
 
     e().destroy(*other);
     step();
     GameSignals::StartGameAction.raise();
-    EXPECT_TRUE(child(third, "Go").activeSelf());
+    EXPECT_TRUE(testing_support::child(*third, "Go").activeSelf());
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "No bound method is called NoSuchMethod"), 1u);
 }
 
