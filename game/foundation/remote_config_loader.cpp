@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/startup_hooks.h"
 #include "game/foundation/const_values.h"
+#include "game/foundation/first_remote_config.h"
 #include "game/foundation/remote_config_assets.h"
 #include "game/foundation/remote_config_container.h"
 #include "game/foundation/remote_config_element.h"
@@ -42,9 +43,9 @@ std::vector<Kind*> allOf() {
 
 template <class Kind>
 Kind& firstOf(const char* kind) {
-    auto all = allOf<Kind>();
-    if (all.empty()) throw std::runtime_error(std::string("there is no ") + kind + " in the configuration folder");
-    return *all.front();
+    Kind* first = FirstRemoteConfig<Kind>();
+    if (!first) throw std::runtime_error(std::string("there is no ") + kind + " in the configuration folder");
+    return *first;
 }
 
 void reportFailure(const std::string& key, const std::string& why) {
@@ -259,10 +260,6 @@ engine::Json storedJson(const std::any& value) {
     return out;
 }
 
-BossOrderRemoteConfig* bossOrderAsset() {
-    auto all = allOf<BossOrderRemoteConfig>();
-    return all.empty() ? nullptr : all.front();
-}
 
 }  // namespace
 
@@ -291,7 +288,7 @@ int RemoteConfigLoader::ResolutionCount() { return g_resolutions; }
 
 bool RemoteConfigLoader::IsSettled() {
     if (g_resolutions == 0) return false;
-    auto* bosses = bossOrderAsset();
+    auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>();
     return !bosses || !bosses->IsApplyPending();
 }
 
@@ -308,7 +305,7 @@ engine::Json RemoteConfigLoader::ResolvedConfiguration() {
     out["clone_projectile_multiplier"] = engine::toJson(C::CloneProjectileMultiplier);
     out["reset_upgrade_on_boss_killed"] = C::ResetUpgradeWhenSucceed;
     out["evolve_interval"] = C::EvolveInterval;
-    if (auto* bosses = bossOrderAsset()) {
+    if (auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>()) {
         BossConfigList order;
         for (int i = 0; i < bosses->GetBossCount(); ++i) order.bossConfigs.push_back(bosses->GetBossConfig(i));
         out[bosses->remoteConfigKey] = engine::toJson(order);

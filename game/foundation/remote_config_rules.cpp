@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "game/foundation/first_remote_config.h"
 #include "game/foundation/const_values.h"
 #include "game/foundation/enum_names.h"
 #include "game/foundation/remote_config_assets.h"
@@ -98,13 +99,6 @@ void checkGateSteps(const std::vector<RequiredHitRewardPair>& steps, Report& rep
     }
 }
 
-template <class Asset>
-Asset* firstOf() {
-    auto* engine = engine::Engine::tryCurrent();
-    if (!engine) return nullptr;
-    auto all = engine->resources().loadAll<Asset>(ConstValues::RemoteConfigsPath);
-    return all.empty() ? nullptr : all.front();
-}
 
 }  // namespace
 
@@ -361,7 +355,7 @@ void RemoteConfigRules::Check(const WandStatsProperties& record, Report& report)
 
 std::set<std::string> RemoteConfigRules::ResolvedChestIds() {
     std::set<std::string> ids;
-    if (auto* chests = firstOf<ChestsRemoteConfig>()) {
+    if (auto* chests = FirstRemoteConfig<ChestsRemoteConfig>()) {
         for (const auto& chest : chests->RemoteProperties().chestConfigs) ids.insert(chest.chestId);
     }
     return ids;
@@ -383,13 +377,13 @@ std::set<std::string> RemoteConfigRules::FeatureKeys() {
 
 void RemoteConfigRules::CheckResolvedReferences(Report& report) {
     const auto chests = ResolvedChestIds();
-    if (auto* bosses = firstOf<BossOrderRemoteConfig>()) {
+    if (auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>()) {
         for (int i = 0; i < bosses->GetBossCount(); ++i) {
             const auto boss = bosses->GetBossConfig(i);
             knownChest(report, "the chest reward of the boss '" + boss.bossId + "'", boss.chestReward, chests);
         }
     }
-    if (auto* levelEnd = firstOf<LevelEndEntitiesRemoteConfig>()) {
+    if (auto* levelEnd = FirstRemoteConfig<LevelEndEntitiesRemoteConfig>()) {
         const auto record = levelEnd->RemoteProperties();
         for (std::size_t f = 0; f < record.entityLevelBased.size(); ++f) {
             for (const auto& placement : record.entityLevelBased[f].rewardPlacements) {
@@ -407,7 +401,7 @@ namespace {
 
 template <class Asset>
 void checkKind(Report& report, const char* kind) {
-    auto* asset = firstOf<Asset>();
+    auto* asset = FirstRemoteConfig<Asset>();
     if (!asset) {
         report.problem(std::string("no ") + kind + " in the configuration folder");
         return;
@@ -420,7 +414,7 @@ void checkKind(Report& report, const char* kind) {
 
 template <class Asset>
 void checkPreviewRows(Report& report, const std::vector<RenderObjectMap> Asset::*rows) {
-    auto* asset = firstOf<Asset>();
+    auto* asset = FirstRemoteConfig<Asset>();
     if (!asset) return;
     for (auto environment : EnumValues<BossEnvironment>()) {
         const auto& all = asset->*rows;
@@ -497,7 +491,7 @@ const ContentCheck distinctKeys("RemoteConfigs keys", [](Report& report) {
             claim(key.is_string() ? key.get<std::string>() : std::string(), asset->name());
         }
     }
-    if (auto* products = firstOf<IAPProductRemoteConfig>()) {
+    if (auto* products = FirstRemoteConfig<IAPProductRemoteConfig>()) {
         for (const auto& order : products->defaultProperties.bundleOrders) claim(order.bundleKey, "a bundle order");
         for (const auto& amount : products->defaultProperties.productAmounts)
             claim(amount.productKey, "a product amount");
@@ -509,7 +503,7 @@ const ContentCheck chestReferences("RemoteConfigs chests",
 
 // The arenas host three kinds of boss, known by the start of their ids.
 const ContentCheck bossKinds("RemoteConfigs bosses", [](Report& report) {
-    auto* bosses = firstOf<BossOrderRemoteConfig>();
+    auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>();
     if (!bosses) return;
     constexpr std::array<std::string_view, 3> kinds{"mage", "paladin", "valkyrie"};
     for (auto kind : kinds) {

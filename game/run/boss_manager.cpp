@@ -5,6 +5,7 @@
 #include "engine/component_types.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "game/foundation/first_remote_config.h"
 #include "game/foundation/const_values.h"
 #include "game/foundation/player_prefs_keys.h"
 
@@ -29,9 +30,9 @@ void BossManager::onDestroy() {
 
 BossOrderRemoteConfig& BossManager::order() const {
     if (auto* set = bossOrderRemoteConfig.get()) return *set;
-    auto all = engine::Engine::current().resources().loadAll<BossOrderRemoteConfig>(ConstValues::RemoteConfigsPath);
-    if (all.empty()) throw std::runtime_error("BossManager: there is no boss order");
-    return *all.front();
+    BossOrderRemoteConfig* first = FirstRemoteConfig<BossOrderRemoteConfig>();
+    if (!first) throw std::runtime_error("BossManager: there is no boss order");
+    return *first;
 }
 
 int BossManager::bossIndex() const {

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/object_document.h"
 #include "engine/template.h"
+#include "game/foundation/first_remote_config.h"
 #include "game/foundation/const_values.h"
 #include "game/foundation/game_signals.h"
 #include "game/foundation/player_prefs_keys.h"
@@ -33,10 +34,7 @@ void LevelManager::start() {
 
 void LevelManager::BuildPlayableList() {
     const LevelOrderRemoteConfig* order = remoteConfig.get();
-    if (!order) {
-        auto all = engine::Engine::current().resources().loadAll<LevelOrderRemoteConfig>(ConstValues::RemoteConfigsPath);
-        if (!all.empty()) order = all.front();
-    }
+    if (!order) order = FirstRemoteConfig<LevelOrderRemoteConfig>();
     if (!order) engine::Log::error("No level order: no level is playable");
     const std::vector<engine::AssetRef<LevelData>> catalogue = allLevels;
     std::vector<engine::AssetRef<LevelData>> playable;
