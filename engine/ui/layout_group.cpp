@@ -56,9 +56,13 @@ void LayoutGroup::checkChildren() {
     if (childSignature() != _lastChildren) setDirty();
 }
 
-void LayoutGroup::onEnable() { setDirty(); }
+void LayoutGroup::onEnable() {
+    LayoutRebuilder::watchChildren(*this);
+    setDirty();
+}
 
 void LayoutGroup::onDisable() {
+    LayoutRebuilder::unwatchChildren(*this);
     _tracker.clear();
     if (auto* rt = gameObject().getComponent<RectTransform>()) LayoutRebuilder::markLayoutForRebuild(*rt);
 }

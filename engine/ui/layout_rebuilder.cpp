@@ -26,6 +26,8 @@ struct LayoutQueue {
 
     Engine& _engine;
     std::vector<Ref<RectTransform>> pending;
+    // The enabled layout groups, so that a frame checks their children without searching the world.
+    std::vector<Ref<LayoutGroup>> groups;
     bool rebuilding = false;
 };
 
@@ -108,7 +110,10 @@ void rebuild(RectTransform& root, bool& rebuilding) {
 
 void LayoutQueue::run() {
     Canvas::refreshAll();
-    for (auto* group : _engine.world().findObjectsOfType<LayoutGroup>()) group->checkChildren();
+    std::erase_if(groups, [](const Ref<LayoutGroup>& g) { return !g; });
+    for (const auto& group : std::vector<Ref<LayoutGroup>>(groups)) {
+        if (LayoutGroup* g = group.get()) g->checkChildren();
+    }
     // Parents first; rebuilding one may cover another.
     auto batch = std::move(pending);
     pending.clear();
@@ -142,6 +147,19 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& rect) {
     auto* q = queue();
     if (!q) return;
     rebuild(rect, q->rebuilding);
+}
+
+void LayoutRebuilder::watchChildren(LayoutGroup& group) {
+    auto* q = queue();
+    if (!q) return;
+    for (const auto& g : q->groups) {
+        if (g.get() == &group) return;
+    }
+    q->groups.emplace_back(group);
+}
+
+void LayoutRebuilder::unwatchChildren(LayoutGroup& group) {
+    if (auto* q = queue()) std::erase_if(q->groups, [&](const Ref<LayoutGroup>& g) { return !g || g.get() == &group; });
 }
 
 bool LayoutRebuilder::isRebuilding() {

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class LayoutGroup;
 class RectTransform;
 
 // Layout runs once a frame, after the late-frame callbacks (the Layout phase), over the
@@ -14,6 +15,9 @@ public:
     static void markLayoutForRebuild(RectTransform& rect);
     // Rebuilds the subtree of `rect` now, whatever is marked.
     static void forceRebuildLayoutImmediate(RectTransform& rect);
+    // Enabled layout groups are watched: each Layout phase they check whether their children changed.
+    static void watchChildren(LayoutGroup& group);
+    static void unwatchChildren(LayoutGroup& group);
     static bool isRebuilding();
     // How many subtrees wait for the next Layout phase.
     static int pendingCount();
