@@ -12,7 +12,7 @@
 #include "app/autoplay.h"
 #include "engine/engine.h"
 #include "frontend/frontend.h"
-#include "game/foundation/remote_config_loader.h"
+#include "game/foundation/config/remote_config_loader.h"
 #include "game/game_scenes.h"
 
 namespace hexring {

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/delegate.h"
 #include "engine/engine.h"
+#include "engine/signals/delegate.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
-#include "game/foundation/const_values.h"
-#include "game/foundation/game_signals.h"
-#include "game/foundation/player_prefs_keys.h"
-#include "game/foundation/player_signals.h"
+#include "game/foundation/data/const_values.h"
+#include "game/foundation/data/player_prefs_keys.h"
+#include "game/foundation/signals/game_signals.h"
+#include "game/foundation/signals/player_signals.h"
 #include "game/run/entry_scene.h"
-#include "game/run/input_manager.h"
 #include "game/run/level_manager.h"
-#include "game/run/movement_controller.h"
-#include "game/run/player_controller.h"
+#include "game/run/player/movement_controller.h"
+#include "game/run/player/player_controller.h"
+#include "game/run/states/input_manager.h"
 
 namespace hexring {
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/delegate.h"
+#include "engine/math/vector2.h"
 #include "engine/ref.h"
-#include "engine/vector2.h"
-#include "game/foundation/state_enum.h"
+#include "engine/signals/delegate.h"
+#include "game/foundation/signals/state_enum.h"
 
 namespace engine {
 class Engine;

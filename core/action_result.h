@@ -2,7 +2,7 @@
 
 #include "core/task_delegate.h"
 #include "engine/log.h"
-#include "engine/task.h"
+#include "engine/tasks/task.h"
 
 namespace kelvaro {
 

@@ -10,8 +10,8 @@
 #include "core/ext_task.h"
 #include "core/task_delegate.h"
 #include "core/task_set.h"
-#include "engine/task.h"
-#include "engine/when_all.h"
+#include "engine/tasks/task.h"
+#include "engine/tasks/when_all.h"
 
 namespace kelvaro {
 

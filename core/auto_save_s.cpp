@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/data/file_system.h"
 #include "engine/engine.h"
-#include "engine/file_system.h"
 #include "engine/log.h"
-#include "engine/startup_hooks.h"
+#include "engine/scene/startup_hooks.h"
 
 extern char** environ;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/asset.h"
-#include "engine/json_field.h"
+#include "engine/data/asset.h"
+#include "engine/data/json_field.h"
 
 namespace kelvaro {
 

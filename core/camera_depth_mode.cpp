@@ -1,6 +1,6 @@
 #include "core/camera_depth_mode.h"
 
-#include "engine/component_types.h"
+#include "engine/scene/component_types.h"
 
 namespace kelvaro {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/cameras/camera.h"
 #include "engine/cameras/depth_texture_mode.h"
-#include "engine/component_of.h"
 #include "engine/ref.h"
+#include "engine/scene/component_of.h"
 
 namespace kelvaro {
 

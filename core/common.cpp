@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/data/file_system.h"
 #include "engine/engine.h"
-#include "engine/file_system.h"
 #include "engine/log.h"
 
 namespace kelvaro {

@@ -1,7 +1,7 @@
 #include "core/device_prefs.h"
 
 #include "engine/engine.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
 
 namespace kelvaro {
 namespace {

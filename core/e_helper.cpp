@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/canvas_group.h"
 
 namespace kelvaro {

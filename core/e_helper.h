@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/bounds.h"
-#include "engine/raycast_hit.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
+#include "engine/math/bounds.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/raycast_hit.h"
 
 namespace engine {
 class CanvasGroup;

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/color.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/tween/tween.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
 
 namespace engine {
 class Image;

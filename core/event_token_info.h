@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
 
 namespace kelvaro {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace kelvaro {
 

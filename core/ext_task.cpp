@@ -1,7 +1,7 @@
 #include "core/ext_task.h"
 
 #include "engine/engine.h"
-#include "engine/wait.h"
+#include "engine/tasks/wait.h"
 
 namespace kelvaro {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/errors.h"
 #include "engine/log.h"
-#include "engine/task.h"
-#include "engine/task_scheduler.h"
+#include "engine/tasks/task.h"
+#include "engine/tasks/task_scheduler.h"
 
 namespace kelvaro {
 

@@ -6,8 +6,8 @@
 #include "core/ext_task.h"
 #include "core/varo_app.h"
 #include "engine/engine.h"
-#include "engine/mathf.h"
-#include "engine/startup_hooks.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/startup_hooks.h"
 
 namespace kelvaro {
 namespace {

@@ -4,7 +4,7 @@
 #include <locale>
 #include <optional>
 
-#include "engine/task.h"
+#include "engine/tasks/task.h"
 
 namespace kelvaro {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/wait.h"
+#include "engine/tasks/wait.h"
 
 namespace kelvaro {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/http_listener.h"
-#include "engine/task.h"
+#include "engine/services/http_listener.h"
+#include "engine/tasks/task.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
 #include "core/kelvaro_settings.h"
 
-#include "engine/asset_types.h"
+#include "engine/data/asset_types.h"
 #include "engine/engine.h"
 
 namespace kelvaro {

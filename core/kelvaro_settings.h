@@ -9,7 +9,7 @@
 #include "core/log_level.h"
 #include "core/platform_config.h"
 #include "core/product_data.h"
-#include "engine/asset.h"
+#include "engine/data/asset.h"
 #include "engine/ref.h"
 
 namespace kelvaro {

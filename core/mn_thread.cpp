@@ -10,8 +10,8 @@
 #include "core/varo_app.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/startup_hooks.h"
-#include "engine/wait.h"
+#include "engine/scene/startup_hooks.h"
+#include "engine/tasks/wait.h"
 
 namespace kelvaro {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/action_queue.h"
-#include "engine/task.h"
+#include "engine/tasks/task.h"
 
 namespace kelvaro {
 

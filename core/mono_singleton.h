@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ref.h"
+#include "engine/scene/component.h"
 
 namespace kelvaro {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/component.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ref.h"
-#include "engine/world.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 namespace kelvaro {
 

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/json_field.h"
-#include "engine/mathf.h"
+#include "engine/data/json_field.h"
+#include "engine/math/mathf.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 #include "core/path_follower.h"
 
-#include "engine/component_types.h"
-#include "engine/game_object.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 
 namespace kelvaro {

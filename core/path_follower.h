@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "engine/component_of.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/spline_path.h"
 #include "engine/ref.h"
-#include "engine/spline_path.h"
+#include "engine/scene/component_of.h"
 
 namespace kelvaro {
 

@@ -6,7 +6,7 @@
 
 #include "core/event_token_info.h"
 #include "core/repeated_event_token_info.h"
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 #include "core/position_locker.h"
 
-#include "engine/component_types.h"
-#include "engine/transform.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/transform.h"
 
 namespace kelvaro {
 namespace {

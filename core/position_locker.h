@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/component_of.h"
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component_of.h"
 
 namespace kelvaro {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/json_field.h"
-#include "engine/product_type.h"
+#include "engine/data/json_field.h"
+#include "engine/services/product_type.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/component_of.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/component_of.h"
 
 namespace kelvaro {
 

@@ -6,7 +6,7 @@
 #include "core/kelvaro_settings.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/startup_hooks.h"
+#include "engine/scene/startup_hooks.h"
 
 namespace kelvaro {
 namespace {

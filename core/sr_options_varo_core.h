@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/debug_options.h"
+#include "engine/services/debug_options.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/delegate.h"
-#include "engine/task.h"
+#include "engine/signals/delegate.h"
+#include "engine/tasks/task.h"
 
 namespace kelvaro {
 

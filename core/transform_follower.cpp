@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/component_types.h"
 #include "engine/log.h"
-#include "engine/mathf.h"
-#include "engine/quaternion.h"
-#include "engine/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/transform.h"
 
 namespace kelvaro {
 namespace {

@@ -4,10 +4,10 @@
 #include "core/my_axis.h"
 #include "core/my_clamp.h"
 #include "engine/cameras/camera.h"
-#include "engine/component_of.h"
-#include "engine/game_object.h"
+#include "engine/math/vector3.h"
 #include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/scene/component_of.h"
+#include "engine/scene/game_object.h"
 
 namespace kelvaro {
 

@@ -1,8 +1,8 @@
 #include "core/varo_app.h"
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/startup_hooks.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/startup_hooks.h"
 
 namespace kelvaro {
 namespace {

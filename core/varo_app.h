@@ -4,8 +4,8 @@
 
 #include "core/action_sorted_multi.h"
 #include "core/action_sorted_single.h"
-#include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/scene/component.h"
 
 namespace kelvaro {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/device_identity.h"
-#include "engine/file_system.h"
+#include "engine/data/file_system.h"
 #include "engine/log.h"
-#include "engine/startup_hooks.h"
+#include "engine/scene/startup_hooks.h"
+#include "engine/services/device_identity.h"
 
 namespace engine {
 namespace {

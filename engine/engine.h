@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/analytics_journal.h"
-#include "engine/audio.h"
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio.h"
 #include "engine/cameras/camera_system.h"
-#include "engine/clock.h"
-#include "engine/debug_options.h"
-#include "engine/haptics.h"
-#include "engine/object_pool.h"
-#include "engine/physics.h"
-#include "engine/preferences.h"
-#include "engine/random.h"
-#include "engine/remote_config.h"
+#include "engine/data/preferences.h"
+#include "engine/data/resources.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/rendering/render_settings.h"
-#include "engine/resources.h"
-#include "engine/scene_manager.h"
-#include "engine/task_scheduler.h"
-#include "engine/world.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/object_pool.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "engine/services/analytics_journal.h"
+#include "engine/services/debug_options.h"
+#include "engine/services/haptics.h"
+#include "engine/services/remote_config.h"
+#include "engine/tasks/task_scheduler.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 

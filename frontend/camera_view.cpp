@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/cameras/camera.h"
-#include "engine/mathf.h"
-#include "engine/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/transform.h"
 
 namespace frontend {
 

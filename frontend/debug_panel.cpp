@@ -2,8 +2,8 @@
 
 #include <imgui.h>
 
-#include "engine/debug_options.h"
-#include "engine/world.h"
+#include "engine/scene/world.h"
+#include "engine/services/debug_options.h"
 
 namespace frontend {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/vector2.h"
+#include "engine/math/vector2.h"
 
 struct SDL_Window;
 

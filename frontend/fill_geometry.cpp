@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
 
 namespace frontend {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/ui/fill_method.h"
-#include "engine/vector2.h"
 
 namespace frontend {
 

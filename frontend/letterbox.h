@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/vector2.h"
 #include "engine/ui/rect.h"
-#include "engine/vector2.h"
 
 namespace frontend {
 

@@ -1,6 +1,6 @@
 #include "frontend/mixer_audio_backend.h"
 
-#include "engine/audio_voice.h"
+#include "engine/audio/audio_voice.h"
 #include "frontend/mixer.h"
 
 namespace frontend {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio_backend.h"
+#include "engine/audio/audio_backend.h"
 
 namespace frontend {
 

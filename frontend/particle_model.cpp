@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/mathf.h"
-#include "engine/particle_system.h"
+#include "engine/math/mathf.h"
+#include "engine/rendering/particle_system.h"
 
 namespace frontend {
 namespace {

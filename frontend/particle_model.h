@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 class ParticleSystem;

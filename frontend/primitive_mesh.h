@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/rendering/primitive_shape.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
 
 namespace frontend {
 

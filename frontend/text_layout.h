@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/color.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/rich_text_run.h"
-#include "engine/vector2.h"
 
 struct ImFont;
 

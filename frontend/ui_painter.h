@@ -6,8 +6,8 @@
 
 #include <imgui.h>
 
-#include "engine/color.h"
-#include "engine/vector2.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "frontend/letterbox.h"
 #include "frontend/sprite_image.h"
 #include "frontend/world_scene.h"

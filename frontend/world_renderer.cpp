@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "engine/quaternion.h"
 #include "engine/log.h"
+#include "engine/math/quaternion.h"
 #include "frontend/primitive_mesh.h"
 #include "frontend/texture_cache.h"
 #include "frontend/world_scene.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/quaternion.h"
+#include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 #include "engine/rendering/primitive_shape.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/rich_text_run.h"
-#include "engine/vector3.h"
 #include "frontend/camera_view.h"
 #include "frontend/particle_model.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/data/object_document.h"
+#include "engine/data/template.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/object_document.h"
-#include "engine/scene_manager.h"
-#include "engine/template.h"
+#include "engine/scene/scene_manager.h"
 
 namespace hexring {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/animation/animation_event.h"
 #include "engine/animation/transform_curve.h"
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
 
 namespace engine {
 

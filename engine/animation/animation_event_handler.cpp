@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/animation/animation_event.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animated_behaviour.h"
-#include "engine/world.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

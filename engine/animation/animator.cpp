@@ -7,9 +7,9 @@
 
 #include "engine/animation/animation_event_handler.h"
 #include "engine/animation/clip_pose.h"
-#include "engine/component_types.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/animation/animated_behaviour.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/asset_ref.h"
-#include "engine/component_of.h"
+#include "engine/data/asset_ref.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/asset_types.h"
+#include "engine/data/asset_types.h"
 #include "engine/log.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/animator_layer.h"
 #include "engine/animation/animator_parameter.h"
-#include "engine/asset.h"
+#include "engine/data/asset.h"
 
 namespace engine {
 

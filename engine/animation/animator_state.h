@@ -7,7 +7,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_transition.h"
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animator_condition.h"
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
 
 namespace engine {
 

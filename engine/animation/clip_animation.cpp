@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/animation/animation_event_handler.h"
-#include "engine/component_types.h"
-#include "engine/game_object.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_events.h"
 #include "engine/animation/clip_pose.h"
-#include "engine/component_of.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

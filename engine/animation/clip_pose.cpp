@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/quaternion.h"
-#include "engine/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 

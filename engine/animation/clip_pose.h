@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/json_field.h"
-#include "engine/vector3.h"
+#include "engine/data/json_field.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 

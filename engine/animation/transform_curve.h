@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/curve_key.h"
-#include "engine/json_field.h"
-#include "engine/vector3.h"
+#include "engine/data/json_field.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 

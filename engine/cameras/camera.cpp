@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/component_types.h"
 #include "engine/engine.h"
-#include "engine/mathf.h"
-#include "engine/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {

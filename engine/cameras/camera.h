@@ -4,10 +4,10 @@
 
 #include "engine/cameras/camera_clear_flags.h"
 #include "engine/cameras/depth_texture_mode.h"
-#include "engine/color.h"
-#include "engine/component_of.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/cameras/camera_brain.h"
 
 #include "engine/cameras/camera.h"
-#include "engine/component_types.h"
 #include "engine/engine.h"
-#include "engine/mathf.h"
-#include "engine/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {

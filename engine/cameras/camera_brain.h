@@ -2,8 +2,8 @@
 
 #include "engine/cameras/camera_pose.h"
 #include "engine/cameras/virtual_camera.h"
-#include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/component_types.h"
 #include "engine/engine.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/component_types.h"
 
 namespace engine {
 namespace {

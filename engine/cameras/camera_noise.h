@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "engine/cameras/camera_pose.h"
-#include "engine/component_of.h"
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

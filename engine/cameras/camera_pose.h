@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/quaternion.h"
-#include "engine/vector3.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 

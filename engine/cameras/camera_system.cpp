@@ -7,9 +7,9 @@
 #include "engine/cameras/camera.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/cameras/virtual_camera.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {

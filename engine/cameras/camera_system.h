@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/ref.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/cameras/virtual_camera.h"
 
 #include "engine/cameras/camera_noise.h"
-#include "engine/component_types.h"
 #include "engine/engine.h"
-#include "engine/transform.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {

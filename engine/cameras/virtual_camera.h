@@ -4,10 +4,10 @@
 
 #include "engine/cameras/camera_pose.h"
 #include "engine/cameras/follow_space.h"
-#include "engine/component_of.h"
-#include "engine/game_object.h"
+#include "engine/math/vector3.h"
 #include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/scene/component_of.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 

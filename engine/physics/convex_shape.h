@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 
 namespace engine::detail {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/math/vector3.h"
 #include "engine/physics/convex_shape.h"
-#include "engine/vector3.h"
 
 namespace engine::detail {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/quaternion.h"
-#include "engine/transform.h"
-#include "engine/vector3.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/transform.h"
 
 namespace engine::detail {
 

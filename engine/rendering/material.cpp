@@ -1,6 +1,6 @@
 #include "engine/rendering/material.h"
 
-#include "engine/asset_types.h"
+#include "engine/data/asset_types.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 

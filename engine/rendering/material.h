@@ -5,10 +5,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/asset.h"
-#include "engine/color.h"
+#include "engine/data/asset.h"
+#include "engine/math/color.h"
+#include "engine/math/vector4.h"
 #include "engine/rendering/material_property_block.h"
-#include "engine/vector4.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/color.h"
-#include "engine/json_value.h"
-#include "engine/vector4.h"
+#include "engine/data/json_value.h"
+#include "engine/math/color.h"
+#include "engine/math/vector4.h"
 
 namespace engine {
 

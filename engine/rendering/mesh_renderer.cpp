@@ -1,6 +1,6 @@
 #include "engine/rendering/mesh_renderer.h"
 
-#include "engine/component_types.h"
+#include "engine/scene/component_types.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <tuple>
 
-#include "engine/component_of.h"
 #include "engine/rendering/primitive_shape.h"
 #include "engine/rendering/renderer.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

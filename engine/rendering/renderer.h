@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/component.h"
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
+#include "engine/math/color.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/material_property_block.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 

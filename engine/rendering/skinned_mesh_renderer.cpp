@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/component_types.h"
 #include "engine/log.h"
+#include "engine/scene/component_types.h"
 
 namespace engine {
 namespace {

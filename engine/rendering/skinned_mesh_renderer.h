@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/component_of.h"
 #include "engine/rendering/renderer.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <tuple>
 
-#include "engine/component_of.h"
+#include "engine/math/vector2.h"
 #include "engine/rendering/renderer.h"
-#include "engine/vector2.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tasks/wait.h"
 #include "engine/tween/detail/tween_core.h"
-#include "engine/wait.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/task.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/loop_type.h"
 #include "engine/tween/tween_id.h"

@@ -1,8 +1,8 @@
 #include "engine/tween/tween_id.h"
 
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/detail/tween_core.h"
 
 namespace engine {

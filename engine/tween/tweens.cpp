@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/detail/jump_tween_core.h"
 #include "engine/tween/detail/rotate_tween_core.h"
 #include "engine/tween/detail/sequence_core.h"

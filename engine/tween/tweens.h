@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/math/vector3.h"
 #include "engine/tween/detail/value_tween_core.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/loop_type.h"
@@ -18,7 +19,6 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_id.h"
 #include "engine/tween/tween_manager.h"
-#include "engine/vector3.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component_of.h"
+#include "engine/scene/component_of.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_event.h"

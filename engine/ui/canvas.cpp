@@ -5,7 +5,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/driven_properties.h"
 #include "engine/ui/engine_local.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/component_of.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/component_of.h"
 #include "engine/ui/raycast_result.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

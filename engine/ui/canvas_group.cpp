@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/ui_types.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component_of.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

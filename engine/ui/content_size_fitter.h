@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component_of.h"
+#include "engine/scene/component_of.h"
 #include "engine/ui/driven_rect_tracker.h"
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/rect_transform_listener.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/engine_local.h"
 #include "engine/ui/pointer_handler.h"
-#include "engine/world.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/pointer_event_type.h"
 #include "engine/ui/raycast_result.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/ui/rich_text_run.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

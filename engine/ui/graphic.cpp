@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/game_object.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"

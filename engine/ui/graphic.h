@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "engine/color.h"
-#include "engine/component_of.h"
-#include "engine/vector2.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/component_of.h"
 
 namespace engine {
 

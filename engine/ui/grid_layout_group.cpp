@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/driven_properties.h"
 #include "engine/ui/rect_transform.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/component_of.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/component_of.h"
 #include "engine/ui/layout_group.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/asset_ref.h"
+#include "engine/data/asset_ref.h"
 #include "engine/ui/fill_method.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_type.h"

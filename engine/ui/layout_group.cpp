@@ -1,6 +1,6 @@
 #include "engine/ui/layout_group.h"
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/driven_properties.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rebuilder.h"

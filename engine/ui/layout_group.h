@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
 #include "engine/ref.h"
+#include "engine/scene/component.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/driven_rect_tracker.h"
 #include "engine/ui/layout_controller.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/engine_local.h"
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world.h"
 
 namespace engine {
 namespace {

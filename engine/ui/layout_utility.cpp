@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/rect_transform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/vector2.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/vector2.h"
 #include "engine/ref.h"
 #include "engine/ui/raycast_result.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/game_object.h"
+#include "engine/math/vector2.h"
 #include "engine/ref.h"
-#include "engine/vector2.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 

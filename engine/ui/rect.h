@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/json_field.h"
-#include "engine/vector2.h"
+#include "engine/data/json_field.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
 
 namespace engine {
 

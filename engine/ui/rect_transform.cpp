@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform_listener.h"
 #include "engine/ui/ui_types.h"
-#include "engine/world.h"
 
 namespace engine {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/component_of.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/ref.h"
+#include "engine/scene/component_of.h"
 #include "engine/ui/rect.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
 
 namespace engine {
 

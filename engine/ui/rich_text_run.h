@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/color.h"
+#include "engine/math/color.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/axis.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"

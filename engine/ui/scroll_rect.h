@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/component_of.h"
+#include "engine/math/vector2.h"
 #include "engine/ref.h"
+#include "engine/scene/component_of.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_event.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/component_of.h"
 #include "engine/ref.h"
+#include "engine/scene/component_of.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slide_direction.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_types.h"
 

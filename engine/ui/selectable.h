@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/component.h"
-#include "engine/json_field.h"
+#include "engine/data/json_field.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 

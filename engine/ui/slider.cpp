@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/axis.h"
 #include "engine/ui/rect_transform.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/rich_text_run.h"
-#include "engine/vector2.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/delegate.h"
-#include "engine/handler_list.h"
-#include "engine/world.h"
+#include "engine/scene/world.h"
+#include "engine/signals/delegate.h"
+#include "engine/signals/handler_list.h"
 
 namespace engine {
 

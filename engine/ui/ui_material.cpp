@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/asset_types.h"
+#include "engine/data/asset_types.h"
 #include "engine/log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_types.h"
 
-#include "engine/component_types.h"
+#include "engine/scene/component_types.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

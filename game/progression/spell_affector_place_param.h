@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/foundation/forward_declarations.h"
+#include "game/foundation/signals/forward_declarations.h"
 
 namespace hexring {
 

@@ -1,7 +1,7 @@
 #include "game/progression/spellbook_ui.h"
 
-#include "game/foundation/spell_affector_element_data_so.h"
-#include "game/foundation/spell_order.h"
+#include "game/foundation/spells/spell_affector_element_data_so.h"
+#include "game/foundation/spells/spell_order.h"
 
 namespace hexring {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/scene/component.h"
 
 namespace hexring {
 

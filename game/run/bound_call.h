@@ -3,10 +3,10 @@
 #include <string>
 #include <tuple>
 
-#include "engine/json_field.h"
-#include "engine/object.h"
+#include "engine/data/json_field.h"
+#include "engine/data/ref_json.h"
 #include "engine/ref.h"
-#include "engine/ref_json.h"
+#include "engine/scene/object.h"
 
 namespace hexring {
 

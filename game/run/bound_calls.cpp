@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/scene/world.h"
 
 namespace hexring {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/run/button_calls.h"
 
-#include "engine/component_types.h"
-#include "engine/delegate.h"
 #include "engine/log.h"
+#include "engine/scene/component_types.h"
+#include "engine/signals/delegate.h"
 #include "engine/ui/button.h"
 #include "game/run/bound_calls.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "core/ext_task.h"
-#include "engine/component_types.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/mathf.h"
-#include "engine/scene.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 
 namespace hexring {

@@ -4,12 +4,12 @@
 #include <string>
 #include <tuple>
 
-#include "engine/asset_ref.h"
-#include "engine/async_operation.h"
-#include "engine/component_of.h"
-#include "engine/game_object.h"
+#include "engine/data/asset_ref.h"
 #include "engine/ref.h"
-#include "engine/task.h"
+#include "engine/scene/async_operation.h"
+#include "engine/scene/component_of.h"
+#include "engine/scene/game_object.h"
+#include "engine/tasks/task.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"

@@ -1,11 +1,11 @@
 #include "game/run/finish_area_spawner.h"
 
-#include "engine/component_types.h"
-#include "engine/delegate.h"
+#include "engine/data/object_document.h"
 #include "engine/log.h"
-#include "engine/object_document.h"
-#include "engine/tagged_objects.h"
-#include "game/foundation/game_signals.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/tagged_objects.h"
+#include "engine/signals/delegate.h"
+#include "game/foundation/signals/game_signals.h"
 
 namespace hexring {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "engine/asset_ref.h"
-#include "engine/component_of.h"
-#include "engine/game_object.h"
+#include "engine/data/asset_ref.h"
+#include "engine/data/template.h"
 #include "engine/ref.h"
-#include "engine/template.h"
+#include "engine/scene/component_of.h"
+#include "engine/scene/game_object.h"
 
 namespace hexring {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/component_types.h"
 #include "engine/log.h"
-#include "game/foundation/game_signals.h"
+#include "engine/scene/component_types.h"
+#include "game/foundation/signals/game_signals.h"
 #include "game/run/bound_calls.h"
-#include "game/run/input_manager.h"
-#include "game/run/inter_layer_base.h"
+#include "game/run/course/inter_layer_base.h"
+#include "game/run/states/input_manager.h"
 
 namespace hexring {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/mono_singleton.h"
-#include "engine/component_of.h"
 #include "engine/ref.h"
+#include "engine/scene/component_of.h"
 
 namespace hexring {
 

@@ -1,5 +1,5 @@
 // The level's start and end, which GameSignals declares.
-#include "game/foundation/game_signals.h"
+#include "game/foundation/signals/game_signals.h"
 
 #include <set>
 #include <string>
@@ -7,11 +7,11 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "game/foundation/osprel_signals.h"
-#include "game/foundation/player_prefs_keys.h"
+#include "game/foundation/data/player_prefs_keys.h"
+#include "game/foundation/signals/osprel_signals.h"
 #include "game/progression/tutorial_base.h"
-#include "game/run/input_manager.h"
 #include "game/run/level_manager.h"
+#include "game/run/states/input_manager.h"
 
 namespace hexring {
 namespace {

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/data/json_value.h"
+#include "engine/data/template.h"
 #include "engine/engine.h"
-#include "engine/json_value.h"
-#include "engine/template.h"
-#include "game/foundation/const_values.h"
-#include "game/foundation/content_validator.h"
-#include "game/foundation/level_data.h"
-#include "game/foundation/level_order_remote_config.h"
+#include "game/foundation/config/assets/level_order_remote_config.h"
+#include "game/foundation/data/const_values.h"
+#include "game/foundation/data/content_validator.h"
+#include "game/foundation/data/level_data.h"
 #include "game/game_scenes.h"
 #include "game/run/finish_area_spawner.h"
 

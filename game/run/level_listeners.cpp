@@ -1,9 +1,9 @@
 // The two editor hooks of the level flow.
-#include "engine/component_types.h"
-#include "engine/delegate.h"
 #include "engine/engine.h"
-#include "game/foundation/game_signals.h"
-#include "game/foundation/player_prefs_keys.h"
+#include "engine/scene/component_types.h"
+#include "engine/signals/delegate.h"
+#include "game/foundation/data/player_prefs_keys.h"
+#include "game/foundation/signals/game_signals.h"
 #include "game/run/bound_calls.h"
 #include "game/run/level_awake_listener.h"
 #include "game/run/start_game_listener.h"

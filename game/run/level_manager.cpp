@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/component_types.h"
+#include "engine/data/object_document.h"
+#include "engine/data/template.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/object_document.h"
-#include "engine/template.h"
-#include "game/foundation/first_remote_config.h"
-#include "game/foundation/const_values.h"
-#include "game/foundation/game_signals.h"
-#include "game/foundation/player_prefs_keys.h"
-#include "game/foundation/remote_config_container.h"
+#include "engine/scene/component_types.h"
+#include "game/foundation/config/first_remote_config.h"
+#include "game/foundation/config/remote_config_container.h"
+#include "game/foundation/data/const_values.h"
+#include "game/foundation/data/player_prefs_keys.h"
+#include "game/foundation/signals/game_signals.h"
 
 namespace hexring {
 namespace {

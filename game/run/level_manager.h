@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/mono_singleton.h"
-#include "engine/asset_ref.h"
-#include "engine/component_of.h"
-#include "engine/game_object.h"
+#include "engine/data/asset_ref.h"
 #include "engine/ref.h"
-#include "game/foundation/level_data.h"
-#include "game/foundation/level_order_remote_config.h"
+#include "engine/scene/component_of.h"
+#include "engine/scene/game_object.h"
+#include "game/foundation/config/assets/level_order_remote_config.h"
+#include "game/foundation/data/level_data.h"
 
 namespace hexring {
 

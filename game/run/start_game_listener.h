@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/component_of.h"
+#include "engine/scene/component_of.h"
 #include "game/run/bound_call.h"
 
 namespace hexring {

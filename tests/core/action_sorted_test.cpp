@@ -9,8 +9,8 @@
 #include "core/action_result_single.h"
 #include "core/action_sorted_multi.h"
 #include "core/action_sorted_single.h"
-#include "engine/game_object.h"
-#include "engine/wait.h"
+#include "engine/scene/game_object.h"
+#include "engine/tasks/wait.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/auto_save_s.h"
-#include "engine/asset_types.h"
+#include "engine/data/asset_types.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
 

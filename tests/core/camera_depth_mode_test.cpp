@@ -5,9 +5,9 @@
 
 #include "core/camera_depth_mode.h"
 #include "engine/cameras/camera.h"
-#include "engine/game_object.h"
+#include "engine/data/object_document.h"
 #include "engine/log.h"
-#include "engine/object_document.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

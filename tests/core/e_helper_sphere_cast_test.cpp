@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/e_helper.h"
-#include "engine/box_collider.h"
-#include "engine/collider.h"
-#include "engine/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

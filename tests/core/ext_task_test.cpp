@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/ext_task.h"
-#include "engine/game_object.h"
-#include "engine/when_all.h"
+#include "engine/scene/game_object.h"
+#include "engine/tasks/when_all.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "core/rotation_locker.h"
 #include "core/transform_follower.h"
 #include "engine/cameras/camera.h"
-#include "engine/game_object.h"
-#include "engine/quaternion.h"
-#include "engine/vector3.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/ext.h"
 #include "core/ext_dict.h"
 #include "core/random_item_generic.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "support/engine_fixture.h"
 
 namespace {

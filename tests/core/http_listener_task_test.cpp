@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/http_listener_task.h"
-#include "engine/http_listener.h"
+#include "engine/services/http_listener.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_client.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/path_follower.h"
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/mono_singleton.h"
 #include "core/mono_singleton_dont_destroy.h"
-#include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

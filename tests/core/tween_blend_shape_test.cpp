@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/e_utilities.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_fixture.h"
 

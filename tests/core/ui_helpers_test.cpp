@@ -5,7 +5,7 @@
 #include "core/e_helper.h"
 #include "core/e_utilities.h"
 #include "core/scroll_rect_extensions.h"
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

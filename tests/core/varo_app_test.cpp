@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/varo_app.h"
-#include "engine/game_object.h"
-#include "engine/startup_hooks.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/startup_hooks.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/cameras/camera.h"
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "frontend/camera_view.h"
 #include "support/engine_fixture.h"
 

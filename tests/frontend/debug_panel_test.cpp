@@ -7,7 +7,7 @@
 
 #include <imgui.h>
 
-#include "engine/debug_options.h"
+#include "engine/services/debug_options.h"
 #include "frontend/debug_panel.h"
 #include "frontend/font_set.h"
 

@@ -4,8 +4,8 @@
 
 #include <SDL_mixer.h>
 
-#include "engine/audio_clip.h"
-#include "engine/audio_voice.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_voice.h"
 #include "frontend/mixer.h"
 #include "frontend/mixer_audio_backend.h"
 

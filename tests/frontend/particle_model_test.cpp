@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
+#include "engine/rendering/particle_system.h"
+#include "engine/scene/game_object.h"
 #include "frontend/particle_model.h"
 #include "support/engine_fixture.h"
 

@@ -17,8 +17,8 @@
 
 #include <stb_image.h>
 
+#include "engine/data/json_value.h"
 #include "support/shell_command.h"
-#include "engine/json_value.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/cameras/camera.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
 #include "engine/rendering/mesh_renderer.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/rendering/sprite_renderer.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frontend/world_scene.h"

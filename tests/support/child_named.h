@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 
 namespace testing_support {
 

@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/signal_registry.h"
-#include "game/foundation/const_values.h"
-#include "game/foundation/remote_config_assets.h"
+#include "engine/signals/signal_registry.h"
+#include "game/foundation/config/remote_config_assets.h"
+#include "game/foundation/data/const_values.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/transform.h"
-#include "game/run/i_collectable.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+#include "game/run/player/i_collectable.h"
 
 namespace testing_support {
 

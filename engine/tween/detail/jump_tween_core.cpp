@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/transform.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/detail/tween_value.h"
 
 namespace engine::detail {

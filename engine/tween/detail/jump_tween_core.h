@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/game_object.h"
+#include "engine/math/vector3.h"
 #include "engine/ref.h"
+#include "engine/scene/game_object.h"
 #include "engine/tween/detail/tween_core.h"
-#include "engine/vector3.h"
 
 namespace engine::detail {
 

@@ -1,7 +1,7 @@
 #include "engine/tween/detail/rotate_tween_core.h"
 
-#include "engine/mathf.h"
-#include "engine/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/detail/tween_value.h"
 
 namespace engine::detail {

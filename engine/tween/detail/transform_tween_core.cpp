@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/transform.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/detail/tween_value.h"
 
 namespace engine::detail {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/scene/object.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/loop_type.h"
 #include "engine/tween/tween_id.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/color.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 namespace engine::detail {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/mathf.h"
-#include "engine/random.h"
-#include "engine/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/math/random.h"
+#include "engine/scene/transform.h"
 
 namespace engine::detail {
 namespace {

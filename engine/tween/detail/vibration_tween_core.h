@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 #include "engine/ref.h"
+#include "engine/scene/game_object.h"
 #include "engine/tween/detail/tween_core.h"
-#include "engine/vector3.h"
 
 namespace engine::detail {
 

@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
-#include "event_journal.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/game_object.h"
+#include "engine/data/object_document.h"
 #include "engine/log.h"
-#include "engine/object_document.h"
+#include "engine/scene/game_object.h"
+#include "event_journal.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/animation/clip_animation.h"
-#include "engine/game_object.h"
-#include "engine/json_mapping.h"
-#include "engine/object_document.h"
+#include "engine/data/json_mapping.h"
+#include "engine/data/object_document.h"
+#include "engine/scene/game_object.h"
 #include "event_journal.h"
 #include "support/engine_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation_event_handler.h"
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace testing_support {
 

@@ -6,9 +6,9 @@
 
 #include "engine/cameras/camera.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/cameras/camera_noise.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "engine/component_types.h"
-#include "engine/json_value.h"
+#include "engine/data/json_value.h"
+#include "engine/data/object_document.h"
 #include "engine/log.h"
-#include "engine/object_document.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/component_types.h"
 #include "physics_fixture.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/box_collider.h"
-#include "engine/capsule_collider.h"
-#include "engine/collider.h"
-#include "engine/component.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/ref.h"
-#include "engine/sphere_collider.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace physics_testing {

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/math/quaternion.h"
 #include "engine/physics/convex_shape.h"
 #include "engine/physics/shape_distance.h"
-#include "engine/quaternion.h"
 
 namespace {
 

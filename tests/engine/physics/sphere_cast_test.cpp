@@ -6,10 +6,10 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/physics.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/convex_shape.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/shape_distance.h"
-#include "engine/quaternion.h"
 #include "physics_fixture.h"
 
 namespace {

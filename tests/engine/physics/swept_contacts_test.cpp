@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 #include "physics_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 #include "physics_fixture.h"
 
 namespace {

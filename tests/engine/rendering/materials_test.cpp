@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/data/object_document.h"
 #include "engine/log.h"
-#include "engine/object_document.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/render_settings.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/rendering/sprite_renderer.h"
+#include "engine/scene/game_object.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
 

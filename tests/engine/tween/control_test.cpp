@@ -4,9 +4,9 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/task.h"
+#include "engine/tasks/task.h"
+#include "engine/tasks/wait.h"
 #include "engine/tween/tweens.h"
-#include "engine/wait.h"
 #include "tween_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 #include "engine/tween/tweens.h"
 #include "tween_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/mathf.h"
-#include "engine/quaternion.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
 #include "engine/tween/tweens.h"
 #include "tween_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/color.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/tween/tweens.h"
-#include "engine/vector2.h"
 #include "tween_fixture.h"
 
 namespace {

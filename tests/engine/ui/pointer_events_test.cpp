@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/delegate.h"
+#include "engine/signals/delegate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "ui_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
 #include "engine/ui/rect_transform_listener.h"
 #include "engine/ui/screen.h"
 #include "ui_fixture.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/child_named.h"
-#include "engine/object_document.h"
+#include "engine/data/object_document.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "support/child_named.h"
 #include "support/content_folder.h"
 #include "ui_fixture.h"
 

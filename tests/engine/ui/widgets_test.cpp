@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/delegate.h"
+#include "engine/signals/delegate.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "support/child_named.h"
+#include "engine/data/json_value.h"
+#include "engine/data/object_document.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/json_value.h"
-#include "engine/object_document.h"
-#include "engine/scene.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_material.h"
 #include "game/run/entry_scene.h"
+#include "support/child_named.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/content_validator.h"
+#include "game/foundation/data/content_validator.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "support/child_named.h"
-#include "engine/delegate.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "game/foundation/game_signals.h"
-#include "game/foundation/player_prefs_keys.h"
-#include "game/foundation/remote_config_container.h"
+#include "engine/signals/delegate.h"
+#include "game/foundation/config/remote_config_container.h"
+#include "game/foundation/data/player_prefs_keys.h"
+#include "game/foundation/signals/game_signals.h"
 #include "game/run/level_manager.h"
-#include "run_fixture.h"
+#include "support/child_named.h"
 #include "support/content_folder.h"
+#include "support/run_fixture.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/delegate.h"
-#include "engine/game_object.h"
-#include "game/foundation/custom_params.h"
-#include "game/foundation/game_signals.h"
-#include "game/foundation/osprel_signals.h"
-#include "game/foundation/player_prefs_keys.h"
+#include "engine/scene/game_object.h"
+#include "engine/signals/delegate.h"
+#include "game/foundation/data/player_prefs_keys.h"
+#include "game/foundation/signals/custom_params.h"
+#include "game/foundation/signals/game_signals.h"
+#include "game/foundation/signals/osprel_signals.h"
 #include "game/progression/tutorial_base.h"
 #include "game/run/level_manager.h"
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace {
 

@@ -1,7 +1,0 @@
-#include "engine/audio_backend.h"
-
-namespace engine {
-
-AudioBackend::~AudioBackend() = default;
-
-}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/scene/component_of.h"
+
+namespace engine {
+
+// A ball of `radius` around `center`; an uneven scale grows it by its largest axis.
+class SphereCollider final : public ComponentOf<SphereCollider, Collider> {
+public:
+    float radius = 0.5f;
+
+    static constexpr auto fields() {
+        return fieldsOf(colliderFields(), std::make_tuple(field("radius", &SphereCollider::radius)));
+    }
+
+    detail::ConvexShape worldShape() const override;
+};
+
+}  // namespace engine

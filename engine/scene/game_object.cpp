@@ -1,0 +1,120 @@
+#include "engine/scene/game_object.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+GameObject& GameObject::create(std::string name) {
+    return Engine::current().scenes().createObject(std::move(name));
+}
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+    for (auto& c : _components) c->_owner = nullptr;
+    for (auto& child : _children) child->_parent = nullptr;
+}
+
+void GameObject::setActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    if (isDestroyed()) return;
+    Engine::current().world().reconcile(*this);
+}
+
+void GameObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::error("A layer must be in 0..31, got " + std::to_string(layer));
+        return;
+    }
+    _layer = layer;
+}
+
+void GameObject::attach(const std::shared_ptr<Component>& component) {
+    component->_owner = this;
+    component->setName(name());
+    _components.push_back(component);
+    if (!isDestroyed()) Engine::current().world().reconcile(*component);
+}
+
+Scene* GameObject::scene() const { return Engine::current().scenes().sceneByHandle(_sceneHandle); }
+
+GameObject& GameObject::root() {
+    GameObject* o = this;
+    while (o->_parent) o = o->_parent;
+    return *o;
+}
+
+void GameObject::setSceneRecursive(int handle) {
+    _sceneHandle = handle;
+    for (auto& child : _children) child->setSceneRecursive(handle);
+}
+
+std::shared_ptr<GameObject> GameObject::detachFromParentOrScene() {
+    std::shared_ptr<GameObject> self;
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        // From the back: pooled and short-lived objects are usually the newest children.
+        auto it = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& p) { return p.get() == this; });
+        if (it != siblings.rend()) {
+            self = *it;
+            siblings.erase(std::next(it).base());
+        }
+        _parent = nullptr;
+    } else if (Scene* s = scene()) {
+        self = s->removeRoot(*this);
+    }
+    return self;
+}
+
+void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == _parent || isDestroyed()) return;
+    for (GameObject* p = parent; p; p = p->_parent) {
+        if (p == this) {
+            Log::error("Cannot parent " + name() + " under its own descendant");
+            return;
+        }
+    }
+    const Vector3 worldPosition = _transform.position();
+    const Quaternion worldRotation = _transform.rotation();
+    const Vector3 worldScale = _transform.lossyScale();
+    auto self = detachFromParentOrScene();
+    if (!self) return;
+    if (parent) {
+        _parent = parent;
+        parent->_children.push_back(std::move(self));
+        setSceneRecursive(parent->_sceneHandle);
+    } else {
+        Scene* target = Engine::current().scenes().sceneByHandle(_sceneHandle);
+        if (!target) target = &Engine::current().scenes().activeScene();
+        target->addRoot(std::move(self));
+        setSceneRecursive(target->handle());
+    }
+    if (worldPositionStays) {
+        _transform.setPosition(worldPosition);
+        _transform.setRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->_transform.lossyScale() : Vector3::one();
+        auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        _transform.setLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                                  safeDiv(worldScale.z, parentScale.z)});
+    }
+    Engine::current().world().reconcile(*this);
+}
+
+void GameObject::dontDestroyOnLoad() {
+    GameObject& top = root();
+    auto& scenes = Engine::current().scenes();
+    Scene& persistent = scenes.persistentScene();
+    if (top._sceneHandle == persistent.handle()) return;
+    auto self = top.detachFromParentOrScene();
+    if (!self) return;
+    persistent.addRoot(std::move(self));
+    top.setSceneRecursive(persistent.handle());
+}
+
+}  // namespace engine

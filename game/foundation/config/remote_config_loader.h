@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/data/json_value.h"
+
+namespace hexring {
+
+// Turns the publisher's remote configuration into typed values once the SDK reports it loaded:
+// every configuration asset and scalar switch, in one fixed order, each time the event comes.
+// A step that fails logs one error naming its key and leaves that feature on its defaults; the
+// steps after it still run.
+class RemoteConfigLoader {
+public:
+    RemoteConfigLoader() = delete;
+
+    // Start-up hook before the first scene loads: empties the resolved values and subscribes.
+    static void LoadConfigs();
+    static void OsprelCoreOnRemoteConfigLoaded();
+
+    // Resolutions run since LoadConfigs.
+    static int ResolutionCount();
+    // A resolution has run and the boss order has taken its document.
+    static bool IsSettled();
+    // What the game made of the configuration: every stored key with its record or integer, the
+    // scalar switches under their remote keys, and the boss order, sorted, under its key.
+    static engine::Json ResolvedConfiguration();
+};
+
+}  // namespace hexring

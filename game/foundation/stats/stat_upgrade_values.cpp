@@ -1,0 +1,29 @@
+#include "game/foundation/stats/stat_upgrade_values.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "game/foundation/stats/upgrade_data_base.h"
+
+namespace hexring {
+
+float StatUpgradeValues::GetCurrentValue(GateType gateType) {
+    const char* path = nullptr;
+    switch (gateType) {
+        case GateType::FireRate: path = FireRatePath; break;
+        case GateType::Power: path = PowerPath; break;
+        case GateType::FireRange: path = FireRangePath; break;
+    }
+    if (!path) {
+        engine::Log::error("No upgrade for the stat " + std::to_string(static_cast<int>(gateType)));
+        return 0.0f;
+    }
+    auto* upgrade = engine::Engine::current().resources().load<UpgradeDataBase>(path);
+    if (!upgrade) return 0.0f;
+    // An asset loaded with its automatic load switched off still reads its saved level first.
+    if (!upgrade->isLoaded) upgrade->Load();
+    return upgrade->GetCurrentPriceValue().value;
+}
+
+}  // namespace hexring

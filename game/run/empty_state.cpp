@@ -1,9 +1,0 @@
-#include "game/run/empty_state.h"
-
-#include "engine/log.h"
-
-namespace hexring {
-
-void EmptyState::OnStart() { engine::Log::info("Enter EmptyState"); }
-
-}  // namespace hexring

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/math/vector2.h"
+#include "engine/ref.h"
+#include "engine/scene/component_of.h"
+#include "game/foundation/stats/float_effect.h"
+
+namespace hexring {
+
+// Moves the player: forward at the product of the speed factors, sideways towards a target x that
+// drags shift, within lateral limits, with a smoothed approach. The boss arena moves the player
+// by other means.
+class MovementController : public engine::ComponentOf<MovementController> {
+public:
+    static constexpr const char* StopFactor = "stop_movement";
+
+    // An own pair of lateral limits (min x, max x) instead of the game's, when active.
+    engine::Vector2 _clampedHorizontalMinMax;
+    bool _clampedHorizontalActive = false;
+    bool isActive = false;
+
+    static constexpr auto fields() {
+        using M = MovementController;
+        return std::make_tuple(engine::field("_clampedHorizontalMinMax", &M::_clampedHorizontalMinMax),
+                               engine::field("_clampedHorizontalActive", &M::_clampedHorizontalActive),
+                               engine::field("isActive", &M::isActive));
+    }
+
+    bool IsActive() const { return isActive; }
+    // Off holds the speed at 0 through a factor of 0; on takes that factor away.
+    void SetIsActive(bool active);
+    void SetMovementActive(bool active) { SetIsActive(active); }
+    void SetSpeed(float speed);
+    void MoveHorizontal(float delta);
+
+    float Speed() const { return _speed; }
+    float TargetPosition() const { return _targetPos; }
+    // The limits in force: min x, max x.
+    engine::Vector2 HorizontalLimits() const;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void OnSpeedModified(float product);
+
+    float _speed = 0.0f;
+    float _velocity = 0.0f;
+    float _targetPos = 0.0f;
+    engine::Ref<FloatEffect> _speedEffect;
+};
+
+}  // namespace hexring
