@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/osprel_signals.h"
-#include "game/progression/tutorial_base.h"
+#include "game/progression/tutorials/tutorial_base.h"
 #include "game/run/level_manager.h"
 #include "game/run/states/input_manager.h"
 

@@ -12,8 +12,8 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/spell_signals.h"
 #include "game/foundation/spells/spell_affector_element_data_so.h"
-#include "game/progression/spell_affector_place_param.h"
-#include "game/progression/spellbook_ui.h"
+#include "game/progression/spellbook/spell_affector_place_param.h"
+#include "game/progression/spellbook/spellbook_ui.h"
 
 namespace hexring {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/foundation/signals/custom_params.h"
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/osprel_signals.h"
-#include "game/progression/tutorial_base.h"
+#include "game/progression/tutorials/tutorial_base.h"
 #include "game/run/level_manager.h"
 #include "support/run_fixture.h"
 

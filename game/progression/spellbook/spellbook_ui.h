@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progression/spell_affector_place_param.h"
+#include "game/progression/spellbook/spell_affector_place_param.h"
 
 namespace hexring {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/spell_affector_place_param.h"
-#include "game/progression/spellbook_ui.h"
+#include "game/progression/spellbook/spell_affector_place_param.h"
+#include "game/progression/spellbook/spellbook_ui.h"
 #include "support/loadout_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progression/tutorial_base.h"
+#include "game/progression/tutorials/tutorial_base.h"
 
 namespace hexring {
 

@@ -1,4 +1,4 @@
-#include "game/progression/spellbook_ui.h"
+#include "game/progression/spellbook/spellbook_ui.h"
 
 #include "game/foundation/spells/spell_affector_element_data_so.h"
 #include "game/foundation/spells/spell_order.h"
