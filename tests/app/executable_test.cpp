@@ -113,6 +113,7 @@ constexpr const char* fixtureDocument = R"({
   "rate_popup": "{\"firstLevel\": 2, \"interval\": 4}",
   "chests_config": "{not json",
   "evolve_interval": 0,
+  "double_hand": {"offerLevels": [4]},
   "level_end_tap_timing_duration": "2.5",
   "iap_products": {"productAmounts": [{"productKey": "coin_pack_small_amount", "productAmount": 900}]},
   "boss_order": {"defaultProperties": {"bossConfigs": [{"order": 50}, {"bossId": "valkyrie_first", "order": 5}]}}
@@ -135,6 +136,7 @@ TEST(Executable, PrintConfigShowsTheDocumentAppliedOverTheDefaults) {
     EXPECT_EQ(printed["rate_popup"], nlohmann::json::parse(R"({"firstLevel":2,"interval":4,"isDeactive":false})"));
     EXPECT_EQ(printed["chests_config"]["chestConfigs"][0]["chestId"], "wooden_chest");  // kept its defaults
     EXPECT_EQ(printed["pets"]["pets"].size(), 4u);  // no document: the defaults
+    EXPECT_EQ(printed["double_hand"], nlohmann::json::parse(R"({"powerMultiplier":0,"offerLevels":[4],"skipAdsPrice":0})"));
     EXPECT_EQ(printed["evolve_interval"], 0);
     EXPECT_EQ(printed["level_end_tap_timing_duration"], 2.5);
     EXPECT_EQ(printed["ignore_level_count_in_loop"], 1);

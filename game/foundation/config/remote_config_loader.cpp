@@ -278,9 +278,6 @@ void RemoteConfigLoader::OsprelCoreOnRemoteConfigLoaded() {
                                "; the defaults stay");
         }
     }
-    ContentValidator::Report report;
-    RemoteConfigRules::CheckResolvedReferences(report);
-    for (const auto& p : report.problems()) engine::Log::error("Remote configuration: " + p);
     ++g_resolutions;
 }
 

@@ -31,369 +31,214 @@ std::string member(std::string_view owner, std::string_view name) {
     return out;
 }
 
+// A long list may break a rule in every entry: one line names the first offender and the count,
+// so a hostile document cannot flood the log.
+class EntryProblems {
+public:
+    EntryProblems(Report& report, std::string list) : _report(report), _list(std::move(list)) {}
+    EntryProblems(const EntryProblems&) = delete;
+    EntryProblems& operator=(const EntryProblems&) = delete;
+    ~EntryProblems() {
+        if (_count == 1) _report.problem(std::move(_first));
+        if (_count > 1) {
+            _report.problem(_first + " (" + std::to_string(_count) + " problems in " + _list + ")");
+        }
+    }
+    void problem(std::string text) {
+        if (_count++ == 0) _first = std::move(text);
+    }
+
+private:
+    Report& _report;
+    std::string _list;
+    std::string _first;
+    std::size_t _count = 0;
+};
+
 void nonEmpty(Report& report, const std::string& name, std::size_t size) {
     if (size == 0) report.problem(name + " is empty");
 }
 
-void atLeast(Report& report, const std::string& name, long long value, long long least) {
-    if (value < least) report.problem(name + " is " + std::to_string(value) + ", below " + std::to_string(least));
+template <class Sink>
+void atLeast(Sink& sink, const std::string& name, long long value, long long least) {
+    if (value < least) sink.problem(name + " is " + std::to_string(value) + ", below " + std::to_string(least));
 }
 
-void aboveZero(Report& report, const std::string& name, float value) {
-    if (!(value > 0.0f)) report.problem(name + " is " + std::to_string(value) + ", not above 0");
-}
-
-void notNegative(Report& report, const std::string& name, float value) {
-    if (!(value >= 0.0f)) report.problem(name + " is " + std::to_string(value) + ", below 0");
-}
-
-template <class E>
-void named(Report& report, const std::string& name, E value) {
+// Readers switch on these, and an unnamed value throws there.
+template <class Sink, class E>
+void named(Sink& sink, const std::string& name, E value) {
     if (!IsDefined(value)) {
-        report.problem(name + " is " + std::to_string(static_cast<long long>(value)) + ", which is no " +
-                       std::string(EnumNames<E>::typeName));
+        sink.problem(name + " is " + std::to_string(static_cast<long long>(value)) + ", which is no " +
+                     std::string(EnumNames<E>::typeName));
     }
 }
 
-void knownChest(Report& report, const std::string& name, const std::string& chestId,
-                const std::set<std::string>& chests) {
-    if (chestId.empty()) {
-        report.problem(name + " names no chest");
-    } else if (!chests.count(chestId)) {
-        report.problem(name + " names the chest '" + chestId + "', which no chest configuration has");
-    }
-}
-
-// Ids and keys that readers look things up by: present, and each once.
-void distinct(Report& report, const std::string& name, const std::string& id, std::set<std::string>& seen) {
-    if (id.empty()) {
-        report.problem(name + " is empty");
-    } else if (!seen.insert(id).second) {
-        report.problem(name + " '" + id + "' comes twice");
-    }
-}
-
-// The four stepwise offers share their record's shape.
-template <class Offer>
-void checkSteps(const Offer& offer, Report& report) {
-    nonEmpty(report, "levelCapacityPairs", offer.levelCapacityPairs.size());
-    for (std::size_t i = 0; i < offer.levelCapacityPairs.size(); ++i) {
-        const auto& step = offer.levelCapacityPairs[i];
-        atLeast(report, member(item("levelCapacityPairs", i), "offerLevel"), step.offerLevel, 1);
-        notNegative(report, member(item("levelCapacityPairs", i), "value"), step.value);
-    }
-    atLeast(report, "skipAdsPrice", offer.skipAdsPrice, 0);
-}
-
-template <class Schedule>
-void checkSchedule(const Schedule& schedule, Report& report) {
-    atLeast(report, "firstOfferLevel", schedule.firstOfferLevel, 0);
-    atLeast(report, "levelInterval", schedule.levelInterval, 0);
-}
-
+// Entry 0 is where a gate starts and is never divided by; each later step is.
 void checkGateSteps(const std::vector<RequiredHitRewardPair>& steps, Report& report) {
     nonEmpty(report, "requiredHitRewardPairs", steps.size());
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        atLeast(report, member(item("requiredHitRewardPairs", i), "requiredHit"), steps[i].requiredHit, 1);
-        atLeast(report, member(item("requiredHitRewardPairs", i), "reward"), steps[i].reward, 0);
+    EntryProblems problems(report, "requiredHitRewardPairs");
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        atLeast(problems, member(item("requiredHitRewardPairs", i), "requiredHit"), steps[i].requiredHit, 1);
     }
 }
-
 
 }  // namespace
 
-void RemoteConfigRules::Check(const AdvertisementProperties& record, Report& report) {
-    atLeast(report, "firstInterstitialLevel", record.firstInterstitialLevel, 0);
-    atLeast(report, "interstitialInterval", record.interstitialInterval, 0);
-}
-
 void RemoteConfigRules::Check(const BossConfigList& record, Report& report) {
+    // Chapters are taken modulo the count.
     nonEmpty(report, "bossConfigs", record.bossConfigs.size());
-    const auto chests = ResolvedChestIds();
-    std::set<std::string> ids;
-    for (std::size_t i = 0; i < record.bossConfigs.size(); ++i) {
-        const auto& boss = record.bossConfigs[i];
-        const auto name = item("bossConfigs", i);
-        distinct(report, member(name, "bossId"), boss.bossId, ids);
-        aboveZero(report, member(name, "healthMultiplier"), boss.healthMultiplier);
-        named(report, member(name, "bossEnvironment"), boss.bossEnvironment);
-        knownChest(report, member(name, "chestReward"), boss.chestReward, chests);
-    }
-}
-
-void RemoteConfigRules::Check(const CapacityLayerProperties& record, Report& report) {
-    nonEmpty(report, "requiredShards", record.requiredShards.size());
-    for (std::size_t i = 0; i < record.requiredShards.size(); ++i) {
-        atLeast(report, item("requiredShards", i), record.requiredShards[i], 0);
-    }
 }
 
 void RemoteConfigRules::Check(const ChestsRC& record, Report& report) {
-    nonEmpty(report, "chestConfigs", record.chestConfigs.size());
-    std::set<std::string> ids;
+    EntryProblems problems(report, "chestConfigs");
     for (std::size_t i = 0; i < record.chestConfigs.size(); ++i) {
-        const auto& chest = record.chestConfigs[i];
-        const auto name = item("chestConfigs", i);
-        distinct(report, member(name, "chestId"), chest.chestId, ids);
-        named(report, member(name, "chestType"), chest.chestType);
-        nonEmpty(report, member(name, "rewards"), chest.rewards.size());
-        for (std::size_t r = 0; r < chest.rewards.size(); ++r) {
-            const auto& line = chest.rewards[r];
-            const auto lineName = item(member(name, "rewards"), r);
-            named(report, member(lineName, "chestRewardType"), line.chestRewardType);
-            atLeast(report, member(lineName, "amountMin"), line.amountMin, 0);
-            atLeast(report, member(lineName, "amountMax"), line.amountMax, line.amountMin);
-            if (!(line.probability >= 0.0f && line.probability <= 1.0f)) {
-                report.problem(member(lineName, "probability") + " is " + std::to_string(line.probability) +
-                               ", outside 0 to 1");
-            }
-        }
+        named(problems, member(item("chestConfigs", i), "chestType"), record.chestConfigs[i].chestType);
     }
 }
 
-void RemoteConfigRules::Check(const ClaimFactorOfferProperties& record, Report& report) {
-    checkSchedule(record, report);
-}
-void RemoteConfigRules::Check(const UnlockSpellOfferProperties& record, Report& report) {
-    checkSchedule(record, report);
-}
-void RemoteConfigRules::Check(const CrystalEvolveOfferProperties& record, Report& report) {
-    checkSteps(record, report);
-}
-void RemoteConfigRules::Check(const ScrollCapacityOfferProperties& record, Report& report) {
-    checkSteps(record, report);
-}
-void RemoteConfigRules::Check(const SpellGateOfferProperties& record, Report& report) { checkSteps(record, report); }
-void RemoteConfigRules::Check(const StatGateOfferProperties& record, Report& report) { checkSteps(record, report); }
-
+// The offer gates and buttons read the first offer level.
 void RemoteConfigRules::Check(const DoubleHandProperties& record, Report& report) {
-    aboveZero(report, "powerMultiplier", record.powerMultiplier);
-    atLeast(report, "skipAdsPrice", record.skipAdsPrice, 0);
+    nonEmpty(report, "offerLevels", record.offerLevels.size());
 }
 
 void RemoteConfigRules::Check(const FrenzyModeProperties& record, Report& report) {
-    aboveZero(report, "fireRateMultiplier", record.fireRateMultiplier);
-    atLeast(report, "skipAdsPrice", record.skipAdsPrice, 0);
+    nonEmpty(report, "offerLevels", record.offerLevels.size());
 }
 
 void RemoteConfigRules::Check(const GateSpellProperties& record, Report& report) {
-    atLeast(report, "defaultMaxLevel", record.defaultMaxLevel, 0);
     checkGateSteps(record.requiredHitRewardPairs, report);
-    notNegative(report, "decreaseSpeed", record.decreaseSpeed);
-    notNegative(report, "increaseDuration", record.increaseDuration);
 }
 
 void RemoteConfigRules::Check(const GateStatProperties& record, Report& report) {
-    atLeast(report, "defaultMaxHit", record.defaultMaxHit, 0);
     checkGateSteps(record.requiredHitRewardPairs, report);
 }
 
 void RemoteConfigRules::Check(const GloveOfferProperties& record, Report& report) {
-    atLeast(report, "gloveUnlockLevelInterval", record.gloveUnlockLevelInterval, 0);
-    atLeast(report, "gloveOfferRejectedInterval", record.gloveOfferRejectedInterval, 0);
-    atLeast(report, "skipAdsPrice", record.skipAdsPrice, 0);
-    nonEmpty(report, "gloveProperties", record.gloveProperties.size());
+    EntryProblems problems(report, "gloveProperties");
     for (std::size_t i = 0; i < record.gloveProperties.size(); ++i) {
-        named(report, member(item("gloveProperties", i), "buffType"), record.gloveProperties[i].buffType);
+        named(problems, member(item("gloveProperties", i), "buffType"), record.gloveProperties[i].buffType);
     }
 }
 
+// Amounts and orders share one table of integer keys: two entries under one key would lose one.
 void RemoteConfigRules::Check(const IAPProductProperties& record, Report& report) {
     std::set<std::string> keys;
+    EntryProblems problems(report, "the store keys");
+    const auto claim = [&](const std::string& name, const std::string& key) {
+        if (!key.empty() && !keys.insert(key).second) problems.problem(name + " '" + key + "' comes twice");
+    };
     for (std::size_t i = 0; i < record.bundleOrders.size(); ++i) {
-        distinct(report, member(item("bundleOrders", i), "bundleKey"), record.bundleOrders[i].bundleKey, keys);
+        claim(member(item("bundleOrders", i), "bundleKey"), record.bundleOrders[i].bundleKey);
     }
     for (std::size_t i = 0; i < record.productAmounts.size(); ++i) {
-        distinct(report, member(item("productAmounts", i), "productKey"), record.productAmounts[i].productKey, keys);
-        atLeast(report, member(item("productAmounts", i), "productAmount"), record.productAmounts[i].productAmount, 0);
+        claim(member(item("productAmounts", i), "productKey"), record.productAmounts[i].productKey);
     }
-    for (std::size_t i = 0; i < record.coinBundleIds.size(); ++i)
-        atLeast(report, item("coinBundleIds", i), record.coinBundleIds[i], 0);
 }
 
 void RemoteConfigRules::Check(const LevelEndClaimProperties& record, Report& report) {
-    // The timing needle has four slots at least.
+    // The timing needle has four slots at least, each read from this list.
     atLeast(report, "the length of multipliers", static_cast<long long>(record.multipliers.size()), 4);
-    for (std::size_t i = 0; i < record.multipliers.size(); ++i)
-        aboveZero(report, item("multipliers", i), record.multipliers[i]);
-    atLeast(report, "skipAdsPrice", record.skipAdsPrice, 0);
 }
 
 void RemoteConfigRules::Check(const LevelEndProperties& record, Report& report) {
-    notNegative(report, "beginPos", record.beginPos);
-    aboveZero(report, "gap", record.gap);
     nonEmpty(report, "entityLevelBased", record.entityLevelBased.size());
-    const auto chests = ResolvedChestIds();
+    EntryProblems problems(report, "entityLevelBased");
     for (std::size_t f = 0; f < record.entityLevelBased.size(); ++f) {
         const auto& field = record.entityLevelBased[f];
         const auto name = item("entityLevelBased", f);
-        atLeast(report, member(name, "entityCount"), field.entityCount, 1);
-        nonEmpty(report, member(name, "entityProperties"), field.entityProperties.size());
-        for (std::size_t r = 0; r < field.entityProperties.size(); ++r) {
-            const auto rowName = item(member(name, "entityProperties"), r);
-            atLeast(report, member(rowName, "health"), field.entityProperties[r].health, 1);
-            atLeast(report, member(rowName, "prize"), field.entityProperties[r].prize, 0);
-        }
+        // Rows past the end take the last entry.
+        if (field.entityProperties.empty()) problems.problem(member(name, "entityProperties") + " is empty");
         for (std::size_t p = 0; p < field.rewardPlacements.size(); ++p) {
-            const auto& placement = field.rewardPlacements[p];
-            const auto placementName = item(member(name, "rewardPlacements"), p);
-            if (placement.rowIndex < 0 || placement.rowIndex >= field.entityCount) {
-                report.problem(member(placementName, "rowIndex") + " is " + std::to_string(placement.rowIndex) +
-                               ", not a row of the field");
-            }
-            for (std::size_t w = 0; w < placement.rewards.size(); ++w) {
-                const auto& reward = placement.rewards[w];
-                const auto rewardName = item(member(placementName, "rewards"), w);
-                named(report, member(rewardName, "side"), reward.side);
-                named(report, member(rewardName, "levelEndHexRewardType"), reward.levelEndHexRewardType);
-                if (reward.levelEndHexRewardType == LevelEndHexRewardType::CHEST) {
-                    knownChest(report, member(rewardName, "chestId"), reward.chestId, chests);
-                }
-                if (reward.levelEndHexRewardType == LevelEndHexRewardType::TOME) {
-                    atLeast(report, member(rewardName, "tomeCount"), reward.tomeCount, 1);
-                }
+            const auto& rewards = field.rewardPlacements[p].rewards;
+            for (std::size_t w = 0; w < rewards.size(); ++w) {
+                const auto rewardName = item(member(item(member(name, "rewardPlacements"), p), "rewards"), w);
+                named(problems, member(rewardName, "levelEndHexRewardType"), rewards[w].levelEndHexRewardType);
             }
         }
     }
 }
 
+// An index outside the level catalogue is the level manager's to replace; an empty order leaves
+// nothing to play.
 void RemoteConfigRules::Check(const LevelOrderProperties& record, Report& report) {
     nonEmpty(report, "levelIndexes", record.levelIndexes.size());
-    for (std::size_t i = 0; i < record.levelIndexes.size(); ++i) {
-        const int index = record.levelIndexes[i];
-        if (index < 0 || index >= KnownLevelCount) {
-            report.problem(item("levelIndexes", i) + " is " + std::to_string(index) + ", not a level index (0 to " +
-                           std::to_string(KnownLevelCount - 1) + ")");
-        }
-    }
 }
 
+// A meteor's index in its shot is clamped into each list.
 void RemoteConfigRules::Check(const MeteorLikeSpellProperties& record, Report& report) {
     nonEmpty(report, "distancePerBullet", record.distancePerBullet.size());
     nonEmpty(report, "damageMultiplierPerBullet", record.damageMultiplierPerBullet.size());
     nonEmpty(report, "radiusMultiplierPerBullet", record.radiusMultiplierPerBullet.size());
 }
 
-void RemoteConfigRules::Check(const NoAdsProperties& record, Report& report) {
-    // The no-ads button waits for the first entry.
-    nonEmpty(report, "levels", record.levels.size());
-}
-
 void RemoteConfigRules::Check(const PetProperties& record, Report& report) {
-    atLeast(report, "skipAdsPrice", record.skipAdsPrice, 0);
-    aboveZero(report, "powerMultiplier", record.powerMultiplier);
+    // The pet gate shows the first pet.
     nonEmpty(report, "pets", record.pets.size());
+    EntryProblems problems(report, "pets");
     for (std::size_t i = 0; i < record.pets.size(); ++i) {
-        const auto& pet = record.pets[i];
-        const auto name = item("pets", i);
-        named(report, member(name, "element"), pet.element);
-        if (pet.element == Elements::None) report.problem(member(name, "element") + " is None");
-        aboveZero(report, member(name, "fireCooldown"), pet.fireCooldown);
-        atLeast(report, member(name, "price"), pet.price, 0);
+        named(problems, member(item("pets", i), "element"), record.pets[i].element);
     }
-}
-
-void RemoteConfigRules::Check(const RatePopupProperties& record, Report& report) {
-    atLeast(report, "firstLevel", record.firstLevel, 0);
-    atLeast(report, "interval", record.interval, 0);
 }
 
 void RemoteConfigRules::Check(const SpellUnlockOrderProperties& record, Report& report) {
+    // The next unlock is taken modulo the length.
     nonEmpty(report, "spellUnlockOrders", record.spellUnlockOrders.size());
-    // Id 0 is the card that fills empty slots; it is never unlocked.
-    for (std::size_t i = 0; i < record.spellUnlockOrders.size(); ++i) {
-        atLeast(report, member(item("spellUnlockOrders", i), "spellId"), record.spellUnlockOrders[i].spellId, 1);
-    }
-}
-
-void RemoteConfigRules::Check(const SpellUpgradeProperties& record, Report& report) {
-    std::set<UpgradeCardType> types;
-    for (std::size_t i = 0; i < record.properties.size(); ++i) {
-        const auto& entry = record.properties[i];
-        const auto name = item("properties", i);
-        named(report, member(name, "upgradeCardType"), entry.upgradeCardType);
-        if (!types.insert(entry.upgradeCardType).second) {
-            report.problem(member(name, "upgradeCardType") + " comes twice");
-        }
-        atLeast(report, member(name, "evolveTomeCost"), entry.evolveTomeCost, 0);
-        atLeast(report, member(name, "evolveCoinCost"), entry.evolveCoinCost, 0);
-        for (std::size_t l = 0; l < entry.upgradeCardRequirementPerLevel.size(); ++l) {
-            atLeast(report, item(member(name, "upgradeCardRequirementPerLevel"), l),
-                    entry.upgradeCardRequirementPerLevel[l], 0);
-        }
-        for (std::size_t l = 0; l < entry.upgradeCoinRequirementPerLevel.size(); ++l) {
-            atLeast(report, item(member(name, "upgradeCoinRequirementPerLevel"), l),
-                    entry.upgradeCoinRequirementPerLevel[l], 0);
-        }
-    }
 }
 
 void RemoteConfigRules::Check(const UpgradeStepProperties& record, Report& report) {
+    // A step below 1 would never be passed.
     nonEmpty(report, "steps", record.steps.size());
-    for (std::size_t i = 0; i < record.steps.size(); ++i) atLeast(report, item("steps", i), record.steps[i], 1);
+    EntryProblems problems(report, "steps");
+    for (std::size_t i = 0; i < record.steps.size(); ++i) atLeast(problems, item("steps", i), record.steps[i], 1);
 }
 
 void RemoteConfigRules::Check(const WandProgressProperties& record, Report& report) {
     // Each entry divides the scrolls collected.
     nonEmpty(report, "requiredScrollsToUnlock", record.requiredScrollsToUnlock.size());
+    EntryProblems problems(report, "requiredScrollsToUnlock");
     for (std::size_t i = 0; i < record.requiredScrollsToUnlock.size(); ++i) {
-        atLeast(report, item("requiredScrollsToUnlock", i), record.requiredScrollsToUnlock[i], 1);
+        atLeast(problems, item("requiredScrollsToUnlock", i), record.requiredScrollsToUnlock[i], 1);
     }
 }
 
 void RemoteConfigRules::Check(const WandStatsProperties& record, Report& report) {
+    // Wands past the end take the last entry.
     nonEmpty(report, "properties", record.properties.size());
+    EntryProblems problems(report, "properties");
     for (std::size_t w = 0; w < record.properties.size(); ++w) {
         const auto& buffs = record.properties[w].buffValueList;
         for (std::size_t b = 0; b < buffs.size(); ++b) {
-            named(report, member(item(member(item("properties", w), "buffValueList"), b), "buffType"),
+            named(problems, member(item(member(item("properties", w), "buffValueList"), b), "buffType"),
                   buffs[b].buffType);
         }
     }
-    notNegative(report, "statMultiplier", record.statMultiplier);
 }
 
-std::set<std::string> RemoteConfigRules::ResolvedChestIds() {
-    std::set<std::string> ids;
-    if (auto* chests = FirstRemoteConfig<ChestsRemoteConfig>()) {
-        for (const auto& chest : chests->RemoteProperties().chestConfigs) ids.insert(chest.chestId);
-    }
-    return ids;
-}
+namespace {
 
-std::set<std::string> RemoteConfigRules::FeatureKeys() {
-    std::set<std::string> keys;
+// Each configuration asset with its remote key ("" for an asset without one), in folder order.
+std::vector<std::pair<std::string, std::string>> remoteKeysByAsset() {
+    std::vector<std::pair<std::string, std::string>> keys;
     auto* engine = engine::Engine::tryCurrent();
     if (!engine) return keys;
     for (auto* asset : engine->resources().loadAll<engine::Asset>(ConstValues::RemoteConfigsPath)) {
         for (const auto& field : asset->fieldAccess()) {
             if (std::string_view(field.name) != "remoteConfigKey") continue;
             const auto key = field.get();
-            if (key.is_string()) keys.insert(key.get<std::string>());
+            keys.emplace_back(asset->name(), key.is_string() ? key.get<std::string>() : std::string());
         }
     }
     return keys;
 }
 
-void RemoteConfigRules::CheckResolvedReferences(Report& report) {
-    const auto chests = ResolvedChestIds();
-    if (auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>()) {
-        for (int i = 0; i < bosses->GetBossCount(); ++i) {
-            const auto boss = bosses->GetBossConfig(i);
-            knownChest(report, "the chest reward of the boss '" + boss.bossId + "'", boss.chestReward, chests);
-        }
+}  // namespace
+
+std::set<std::string> RemoteConfigRules::FeatureKeys() {
+    std::set<std::string> keys;
+    for (auto& [asset, key] : remoteKeysByAsset()) {
+        if (!key.empty()) keys.insert(std::move(key));
     }
-    if (auto* levelEnd = FirstRemoteConfig<LevelEndEntitiesRemoteConfig>()) {
-        const auto record = levelEnd->RemoteProperties();
-        for (std::size_t f = 0; f < record.entityLevelBased.size(); ++f) {
-            for (const auto& placement : record.entityLevelBased[f].rewardPlacements) {
-                for (const auto& reward : placement.rewards) {
-                    if (reward.levelEndHexRewardType != LevelEndHexRewardType::CHEST) continue;
-                    knownChest(report, "a chest block of level-end field " + std::to_string(f), reward.chestId, chests);
-                }
-            }
-        }
-    }
+    return keys;
 }
 
 // --- Checks over the shipped configuration folder.
@@ -483,14 +328,7 @@ const ContentCheck distinctKeys("RemoteConfigs keys", [](Report& report) {
         auto [it, fresh] = owners.emplace(key, owner);
         if (!fresh) report.problem("the key '" + key + "' belongs to " + it->second + " and to " + owner);
     };
-    auto& resources = engine::Engine::current().resources();
-    for (auto* asset : resources.loadAll<engine::Asset>(ConstValues::RemoteConfigsPath)) {
-        for (const auto& field : asset->fieldAccess()) {
-            if (std::string_view(field.name) != "remoteConfigKey") continue;
-            const auto key = field.get();
-            claim(key.is_string() ? key.get<std::string>() : std::string(), asset->name());
-        }
-    }
+    for (const auto& [asset, key] : remoteKeysByAsset()) claim(key, asset);
     if (auto* products = FirstRemoteConfig<IAPProductRemoteConfig>()) {
         for (const auto& order : products->defaultProperties.bundleOrders) claim(order.bundleKey, "a bundle order");
         for (const auto& amount : products->defaultProperties.productAmounts)
@@ -498,8 +336,32 @@ const ContentCheck distinctKeys("RemoteConfigs keys", [](Report& report) {
     }
 });
 
-const ContentCheck chestReferences("RemoteConfigs chests",
-                                   [](Report& report) { RemoteConfigRules::CheckResolvedReferences(report); });
+// The shipped boss order and level-end fields name shipped chests. Remote documents are not held
+// to this: a chest nobody defines is dropped where chests are queued.
+const ContentCheck chestReferences("RemoteConfigs chests", [](Report& report) {
+    std::set<std::string> chests;
+    if (auto* asset = FirstRemoteConfig<ChestsRemoteConfig>()) {
+        for (const auto& chest : asset->defaultProperties.chestConfigs) chests.insert(chest.chestId);
+    }
+    const auto known = [&](const std::string& owner, const std::string& chestId) {
+        if (!chests.count(chestId)) report.problem(owner + " names the chest '" + chestId + "', which no chest has");
+    };
+    if (auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>()) {
+        for (const auto& boss : bosses->defaultProperties.bossConfigs)
+            known("the boss '" + boss.bossId + "'", boss.chestReward);
+    }
+    if (auto* levelEnd = FirstRemoteConfig<LevelEndEntitiesRemoteConfig>()) {
+        const auto& fields = levelEnd->defaultProperties.entityLevelBased;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            for (const auto& placement : fields[f].rewardPlacements) {
+                for (const auto& reward : placement.rewards) {
+                    if (reward.levelEndHexRewardType != LevelEndHexRewardType::CHEST) continue;
+                    known("a chest block of level-end field " + std::to_string(f), reward.chestId);
+                }
+            }
+        }
+    }
+});
 
 // The arenas host three kinds of boss, known by the start of their ids.
 const ContentCheck bossKinds("RemoteConfigs bosses", [](Report& report) {

@@ -8,12 +8,8 @@
 
 namespace hexring {
 
-struct AdvertisementProperties;
 struct BossConfigList;
-struct CapacityLayerProperties;
 struct ChestsRC;
-struct ClaimFactorOfferProperties;
-struct CrystalEvolveOfferProperties;
 struct DoubleHandProperties;
 struct FrenzyModeProperties;
 struct GateSpellProperties;
@@ -24,35 +20,23 @@ struct LevelEndClaimProperties;
 struct LevelEndProperties;
 struct LevelOrderProperties;
 struct MeteorLikeSpellProperties;
-struct NoAdsProperties;
 struct PetProperties;
-struct RatePopupProperties;
-struct ScrollCapacityOfferProperties;
-struct SpellGateOfferProperties;
 struct SpellUnlockOrderProperties;
-struct SpellUpgradeProperties;
-struct StatGateOfferProperties;
-struct UnlockSpellOfferProperties;
 struct UpgradeStepProperties;
 struct WandProgressProperties;
 struct WandStatsProperties;
 
-// What a configuration record must hold for its readers to work: the lists they index are not
-// empty, indexes and enumerations are in range, chest ids name a chest of the resolved chest
-// configuration. The same rules judge the shipped defaults and every remote document.
+// What a configuration record must hold so that its readers neither crash, index out of range,
+// divide by zero nor lose a value: the lists they index are not empty, the steps they divide by
+// are at least 1, the enumerations they switch on are named. Everything else is taken as sent;
+// the place that uses a value copes with the rest. The same rules judge the shipped defaults and
+// every remote document.
 class RemoteConfigRules {
 public:
     using Report = ContentValidator::Report;
 
-    // Levels the level catalogue is known to hold; level orders index below it.
-    static constexpr int KnownLevelCount = 5;
-
-    static void Check(const AdvertisementProperties& record, Report& report);
     static void Check(const BossConfigList& record, Report& report);
-    static void Check(const CapacityLayerProperties& record, Report& report);
     static void Check(const ChestsRC& record, Report& report);
-    static void Check(const ClaimFactorOfferProperties& record, Report& report);
-    static void Check(const CrystalEvolveOfferProperties& record, Report& report);
     static void Check(const DoubleHandProperties& record, Report& report);
     static void Check(const FrenzyModeProperties& record, Report& report);
     static void Check(const GateSpellProperties& record, Report& report);
@@ -63,19 +47,12 @@ public:
     static void Check(const LevelEndProperties& record, Report& report);
     static void Check(const LevelOrderProperties& record, Report& report);
     static void Check(const MeteorLikeSpellProperties& record, Report& report);
-    static void Check(const NoAdsProperties& record, Report& report);
     static void Check(const PetProperties& record, Report& report);
-    static void Check(const RatePopupProperties& record, Report& report);
-    static void Check(const ScrollCapacityOfferProperties& record, Report& report);
-    static void Check(const SpellGateOfferProperties& record, Report& report);
     static void Check(const SpellUnlockOrderProperties& record, Report& report);
-    static void Check(const SpellUpgradeProperties& record, Report& report);
-    static void Check(const StatGateOfferProperties& record, Report& report);
-    static void Check(const UnlockSpellOfferProperties& record, Report& report);
     static void Check(const UpgradeStepProperties& record, Report& report);
     static void Check(const WandProgressProperties& record, Report& report);
     static void Check(const WandStatsProperties& record, Report& report);
-    // Records whose readers need nothing of them.
+    // Records whose readers cope with any value.
     template <class T>
     static void Check(const T&, Report&) {}
 
@@ -86,12 +63,8 @@ public:
         return report.problems();
     }
 
-    // The chest ids of the resolved chest configuration.
-    static std::set<std::string> ResolvedChestIds();
     // The remote key of every asset in the configuration folder, each once.
     static std::set<std::string> FeatureKeys();
-    // Chest ids of the resolved boss order and level-end field that no resolved chest carries.
-    static void CheckResolvedReferences(Report& report);
 };
 
 }  // namespace hexring

@@ -65,6 +65,14 @@ constexpr bool IsDefined(E value) {
     return false;
 }
 
+// For messages: the name of `value`, or its number when the enumeration does not name it, so that
+// reporting an unexpected value never throws.
+template <class E>
+std::string EnumText(E value) {
+    if (IsDefined(value)) return std::string(EnumName(value));
+    return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)));
+}
+
 // Every named value, in declaration order.
 template <class E>
 constexpr auto EnumValues() {

@@ -20,12 +20,6 @@ namespace {
 
 const engine::AssetType<SpellDataSo> assetType("SpellDataSo");
 
-// An element's name for a message; a mix without a name of its own as its number.
-std::string elementName(Elements element) {
-    if (IsDefined(element)) return std::string(ToString(element));
-    return std::to_string(static_cast<int>(element));
-}
-
 }  // namespace
 
 const std::vector<engine::Ref<SpellAffectorDataBaseSo>>& SpellDataSo::table() const {
@@ -89,7 +83,7 @@ SpellAffectorElementDataSo* SpellDataSo::GetElementAffector(Elements element) co
         auto* card = dynamic_cast<SpellAffectorElementDataSo*>(ref.get());
         if (card && card->element == element) return card;
     }
-    engine::Log::error(elementName(element) + " Affector is missing.");
+    engine::Log::error(EnumText(element) + " Affector is missing.");
     return nullptr;
 }
 

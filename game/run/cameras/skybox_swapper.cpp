@@ -32,7 +32,7 @@ std::shared_ptr<engine::Material> SkyboxSwapper::MaterialFor(BossEnvironment env
         const auto& listed = entry.bossEnvironment;
         if (std::find(listed.begin(), listed.end(), environment) != listed.end()) return entry.skyboxMaterial;
     }
-    engine::Log::error("Could not find skybox material for " + std::string(ToString(environment)));
+    engine::Log::error("Could not find skybox material for " + EnumText(environment));
     return nullptr;
 }
 

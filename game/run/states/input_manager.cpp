@@ -16,11 +16,6 @@ namespace {
 
 const engine::ComponentType<InputManager> componentType("InputManager");
 
-std::string nameOf(StateEnum state) {
-    if (IsDefined(state)) return std::string(ToString(state));
-    return std::to_string(static_cast<int>(state));
-}
-
 }  // namespace
 
 void InputManager::awake() {
@@ -49,7 +44,7 @@ StateEnum InputManager::CurrentStateEnum() const {
 void InputManager::SetState(StateEnum stateEnum, bool forceStart) {
     State* next = GetState(stateEnum);
     if (!next) {
-        engine::Log::error(nameOf(stateEnum) + " - State Not Exist!");
+        engine::Log::error(EnumText(stateEnum) + " - State Not Exist!");
         return;
     }
     if (_currentState) _currentState->OnExit();

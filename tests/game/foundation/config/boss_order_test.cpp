@@ -126,14 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
     BossOrder, RefusedBossDocument,
     ::testing::Values(BadDocument{"not_json", R"({"defaultProperties": )", "cannot be read"},
                       BadDocument{"wrong_shape", R"({"defaultProperties": {"bossConfigs": {}}})", "cannot be read"},
-                      BadDocument{"empty_list", R"({"defaultProperties": {"bossConfigs": []}})", "lists no boss"},
-                      BadDocument{"unknown_arena",
-                                  R"({"defaultProperties": {"bossConfigs": [{"bossEnvironment": 42}]}})",
-                                  "bossEnvironment is 42"},
-                      BadDocument{"unknown_chest",
-                                  R"({"defaultProperties": {"bossConfigs": [{"chestReward": "tin_box"}]}})",
-                                  "'tin_box'"}),
+                      BadDocument{"empty_list", R"({"defaultProperties": {"bossConfigs": []}})", "lists no boss"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A boss the arenas cannot show or a chest nobody defines is for the arena and the chest queue to
+// drop; a chapter order may come back to the same boss.
+TEST_F(BossOrder, TakesBossesAsSentThatNoRuleOfTheArenaNeeds) {
+    auto order = make({boss("a", 1)});
+    order->CloneRemoteData(R"({"defaultProperties": {"bossConfigs": [
+        {"bossId": "twice", "order": 1, "bossEnvironment": 42},
+        {"bossId": "twice", "order": 2, "chestReward": "tin_box"},
+        {"bossId": "", "order": 3, "chestReward": ""}]}})");
+    step();
+    EXPECT_EQ(ids(*order), (std::vector<std::string>{"twice", "twice", ""}));
+    EXPECT_EQ(static_cast<int>(order->GetBossConfig(0).bossEnvironment), 42);
+    EXPECT_EQ(order->GetBossConfig(1).chestReward, "tin_box");
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error), 0u);
+}
 
 TEST_F(BossOrder, AnAssetUnloadedBeforeItsFrameTakesNothingAndLeavesNoPendingWork) {
     auto order = make({boss("a", 1)});

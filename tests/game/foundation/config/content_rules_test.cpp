@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
               "FireRange has 0 rows, not one"},
         Fault{"empty_fire_rate_range", "Data/BoundariesData", [](Json& j) { j["boundaries"][0]["max"] = 1.0; },
               "FireRate: max must be above min"},
+        Fault{"level_index_past_the_catalogue", "RemoteConfigs/LevelOrderRemoteConfig",
+              [](Json& j) { j["defaultProperties"]["levelIndexes"].push_back(5); }, "the level order names level 5 of 5"},
         Fault{"modifier_renamed", "Data/FloatEffects/Power", [](Json& j) { j["effectId"] = "strength"; },
               "the modifier \"power\" is there 0 times, not once"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -121,11 +121,106 @@ INSTANTIATE_TEST_SUITE_P(RemoteConfigPipeline, BrokenFeatureDocument,
                          ::testing::Values(Breakage{"not_json", R"("{\"chestConfigs\": [")"},
                                            Breakage{"empty_text", R"("")"}, Breakage{"an_array", R"([1, 2])"},
                                            Breakage{"does_not_convert", R"({"chestConfigs": 5})"},
-                                           Breakage{"breaks_a_rule", R"({"chestConfigs": []})"},
-                                           Breakage{"probability_past_one",
-                                                    R"({"chestConfigs": [{"chestId": "c", "chestType": 1,
-                                   "rewards": [{"chestRewardType": 0, "amountMax": 1, "probability": 2}]}]})"}),
+                                           Breakage{"unnamed_chest_type",
+                                                    R"({"chestConfigs": [{"chestId": "c", "chestType": 42}]})"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Values that break no reader are taken as sent, however odd: each feature copes with them where
+// it uses them.
+struct Admitted {
+    const char* name;
+    const char* key;
+    const char* document;
+    bool (*sentAsIs)(const char*);
+};
+
+void PrintTo(const Admitted& a, std::ostream* os) { *os << a.name; }
+
+template <class Asset>
+bool resolvesAsSent(const char* document) {
+    const auto sent = engine::JsonMapping::read<typename Asset::PropertiesType>(document);
+    typename Asset::PropertiesType stored;
+    const auto& asset = *engine::Engine::current().resources().loadAll<Asset>(ConstValues::RemoteConfigsPath).front();
+    return asset.RemoteProperties() == sent && RemoteConfigContainer::TryGetValue(asset.remoteConfigKey, stored) &&
+           stored == sent;
+}
+
+class AdmittedDocument : public RemoteConfigPipeline, public ::testing::WithParamInterface<Admitted> {};
+
+TEST_P(AdmittedDocument, ResolvesAsSentWithNoError) {
+    startAndLoad(std::string("{\"") + GetParam().key + "\": " + GetParam().document + "}");
+    EXPECT_TRUE(GetParam().sentAsIs(GetParam().document));
+    EXPECT_EQ(engine::Log::count(LogLevel::Error, std::string("'") + GetParam().key + "'"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemoteConfigPipeline, AdmittedDocument,
+    ::testing::Values(
+        Admitted{"double_hand_with_only_its_levels", "double_hand", R"({"offerLevels": [4]})",
+                 &resolvesAsSent<DoubleHandRemoteConfig>},
+        Admitted{"pet_of_no_element", "pets", R"({"pets": [{"name": "Moth", "element": 0}]})",
+                 &resolvesAsSent<PetRemoteConfig>},
+        Admitted{"gate_starting_at_no_hit", "gate_stat",
+                 R"({"requiredHitRewardPairs": [{"requiredHit": 0, "reward": 1}, {"requiredHit": 3, "reward": 2}]})",
+                 &resolvesAsSent<GateStatRemoteConfig>},
+        Admitted{"chest_lines_out_of_the_usual", "chests_config",
+                 R"({"chestConfigs": [{"chestId": "c", "chestType": 1, "rewards": [
+                    {"chestRewardType": 99, "amountMin": 5, "amountMax": 1, "probability": 2}]}, {"chestType": 2}]})",
+                 &resolvesAsSent<ChestsRemoteConfig>},
+        Admitted{"level_end_block_naming_an_unknown_chest", "level_end_entities",
+                 R"({"gap": 0, "entityLevelBased": [{"entityCount": 0, "entityProperties": [{"health": 0}],
+                    "rewardPlacements": [{"rowIndex": 9, "rewards": [{"levelEndHexRewardType": 2,
+                    "chestId": "tin_box"}]}]}]})",
+                 &resolvesAsSent<LevelEndEntitiesRemoteConfig>},
+        Admitted{"level_order_past_the_catalogue", "level_order", R"({"levelIndexes": [0, 99]})",
+                 &resolvesAsSent<LevelOrderRemoteConfig>},
+        Admitted{"spell_unlock_of_the_empty_card", "spell_unlock_order", R"({"spellUnlockOrders": [{"spellId": 0}]})",
+                 &resolvesAsSent<SpellUnlockOrderRemoteConfig>},
+        Admitted{"empty_schedules", "no_ads_offer", R"({"levels": []})", &resolvesAsSent<NoAdsRemoteConfig>},
+        Admitted{"negative_prices", "advertisement", R"({"firstInterstitialLevel": -3, "interstitialInterval": -1})",
+                 &resolvesAsSent<AdvertisementRemoteConfig>}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What would crash, index out of range or divide by zero where the value is used is refused.
+struct Refused {
+    const char* name;
+    const char* key;
+    const char* document;
+    const char* logged;
+};
+
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
+
+class RefusedDocument : public RemoteConfigPipeline, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedDocument, KeepsTheDefaultsAndSaysWhy) {
+    startAndLoad(std::string("{\"") + GetParam().key + "\": " + GetParam().document + "}");
+    EXPECT_EQ(engine::Log::count(LogLevel::Error, GetParam().logged), 1u);
+    expectEveryKindOnItsDefaults(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemoteConfigPipeline, RefusedDocument,
+    ::testing::Values(
+        Refused{"double_hand_never_offered", "double_hand", R"({"powerMultiplier": 2})", "offerLevels is empty"},
+        Refused{"gate_step_of_no_hit", "gate_spell",
+                R"({"requiredHitRewardPairs": [{"requiredHit": 0}, {"requiredHit": 0}]})",
+                "requiredHitRewardPairs[1].requiredHit is 0, below 1"},
+        Refused{"gate_without_steps", "gate_stat", R"({"defaultMaxHit": 3})", "requiredHitRewardPairs is empty"},
+        Refused{"scroll_target_of_zero", "wand_progress", R"({"requiredScrollsToUnlock": [3, 0]})",
+                "requiredScrollsToUnlock[1] is 0, below 1"},
+        Refused{"slider_step_of_zero", "upgrade_steps_new_spell", R"({"steps": [0]})", "steps[0] is 0, below 1"},
+        Refused{"needle_short_of_slots", "level_end_claim", R"({"multipliers": [1, 2, 3]})",
+                "the length of multipliers is 3, below 4"},
+        Refused{"unnamed_wand_buff", "wand_stats", R"({"properties": [{"buffValueList": [{"buffType": 7}]}]})",
+                "buffType is 7, which is no GateType"},
+        Refused{"unnamed_pet_element", "pets", R"({"pets": [{"element": 1}]})", "element is 1, which is no Elements"},
+        Refused{"unnamed_block_reward", "level_end_entities",
+                R"({"entityLevelBased": [{"entityProperties": [{}], "rewardPlacements": [{"rewards": [
+                    {"levelEndHexRewardType": 3}]}]}]})",
+                "levelEndHexRewardType is 3"},
+        Refused{"empty_level_order", "level_order", R"({"levelIndexes": []})", "levelIndexes is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Only two assets ship: every other kind logs its absence and the two still resolve.
 TEST_F(RemoteConfigPipeline, AKindWithoutItsAssetIsLoggedAndTheRestResolves) {

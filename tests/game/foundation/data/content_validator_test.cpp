@@ -82,9 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 }
                             },
                             "has no valkyrie"},
-                      Fault{"level_index_past_the_catalogue", "LevelOrderRemoteConfig",
-                            [](Json& d) { d["defaultProperties"]["levelIndexes"].push_back(5); },
-                            "levelIndexes[5] is 5"},
                       Fault{"indexed_list_empty", "WandProgressRemoteConfig",
                             [](Json& d) { d["defaultProperties"]["requiredScrollsToUnlock"] = Json::array(); },
                             "requiredScrollsToUnlock is empty"},

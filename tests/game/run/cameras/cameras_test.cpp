@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
+#include "game/foundation/config/assets/boss_order_remote_config.h"
+#include "game/foundation/config/first_remote_config.h"
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/boss_signals.h"
 #include "game/foundation/signals/game_signals.h"
@@ -179,6 +181,19 @@ TEST_F(Environments, TheSkyFollowsTheBossAndAMissingOneIsLogged) {
     EXPECT_FALSE(e().renderSettings().skybox());
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "Could not find skybox material for STONE_02"), 1u);
     (void)sky;
+}
+
+// A remote boss order may name an arena the game does not know; the sky says which.
+TEST_F(Environments, AnArenaWithoutANameIsLoggedByItsNumber) {
+    auto* order = hexring::FirstRemoteConfig<hexring::BossOrderRemoteConfig>();
+    ASSERT_TRUE(order);
+    order->CloneRemoteData(R"({"defaultProperties": {"bossConfigs": [{"bossEnvironment": 42}]}})");
+    step();
+    build(R"({"name": "Sky", "components": [{"type": "SkyboxSwapper", "fields": {"skyboxMaterials": [
+        {"bossEnvironment": [3], "skyboxMaterial": {"shader": "Skybox/Forest"}}]}}]})");
+    step();
+    EXPECT_FALSE(e().renderSettings().skybox());
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "Could not find skybox material for 42"), 1u);
 }
 
 }  // namespace
