@@ -1,6 +1,7 @@
 #include "game/foundation/stats/upgrade_data_base.h"
 
 #include <exception>
+#include <limits>
 
 #include "engine/log.h"
 
@@ -8,6 +9,12 @@ namespace hexring {
 
 void UpgradeDataBase::ResetLevel() {
     level = 0;
+    SaveLevel();
+}
+
+void UpgradeDataBase::StepUp() {
+    if (level == std::numeric_limits<int>::max()) return;
+    ++level;
     SaveLevel();
 }
 

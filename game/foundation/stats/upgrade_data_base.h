@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -36,6 +37,11 @@ public:
     void ResetLevel();
 
 protected:
+    // A saved level may be any integer, so its neighbours are taken in 64 bits.
+    std::int64_t NextLevel() const { return std::int64_t{level} + 1; }
+    std::int64_t PreviousLevel() const { return std::int64_t{level} - 1; }
+    // One level up and saved; the largest level stays where it is.
+    void StepUp();
     // Saves, logging a failure instead of passing it on: the level in memory stays as it is.
     void SaveLevel();
 };

@@ -18,7 +18,7 @@ const UpgradeFormulaBaseSo* UpgradeDataFormula::formula() const {
     return found;
 }
 
-PriceValuePair UpgradeDataFormula::evaluate(int at) const {
+PriceValuePair UpgradeDataFormula::evaluate(std::int64_t at) const {
     const UpgradeFormulaBaseSo* f = formula();
     return f ? f->Evaluate(at) : PriceValuePair{};
 }
@@ -32,9 +32,11 @@ bool UpgradeDataFormula::IsMaxed() const {
 
 PriceValuePair UpgradeDataFormula::GetCurrentPriceValue() const { return evaluate(level); }
 
-PriceValuePair UpgradeDataFormula::GetNextPriceValue() const { return evaluate(level + 1); }
+PriceValuePair UpgradeDataFormula::GetNextPriceValue() const { return evaluate(NextLevel()); }
 
-PriceValuePair UpgradeDataFormula::GetPreviousPriceValue() const { return evaluate(std::max(level - 1, 0)); }
+PriceValuePair UpgradeDataFormula::GetPreviousPriceValue() const {
+    return evaluate(std::max<std::int64_t>(PreviousLevel(), 0));
+}
 
 int UpgradeDataFormula::GetSkipAdsPrice() const {
     const UpgradeFormulaBaseSo* f = formula();
@@ -46,8 +48,7 @@ void UpgradeDataFormula::Upgrade() {
     if (!f) return;
     const int max = f->MaxLevel();
     if (max > 0 && level >= max) return;
-    ++level;
-    SaveLevel();
+    StepUp();
 }
 
 }  // namespace hexring

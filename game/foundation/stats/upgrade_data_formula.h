@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <tuple>
 
 #include "engine/data/asset.h"
@@ -29,7 +30,7 @@ public:
 
 private:
     const UpgradeFormulaBaseSo* formula() const;
-    PriceValuePair evaluate(int at) const;
+    PriceValuePair evaluate(std::int64_t at) const;
 };
 
 }  // namespace hexring

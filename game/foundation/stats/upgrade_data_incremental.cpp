@@ -22,7 +22,7 @@ std::int64_t truncatedPrice(float price) {
 
 }  // namespace
 
-PriceValuePair UpgradeDataIncremental::At(int at) const {
+PriceValuePair UpgradeDataIncremental::At(std::int64_t at) const {
     const auto t = static_cast<float>(at);
     return {truncatedPrice(priceCurve.evaluate(t)), valueCurve.evaluate(t)};
 }
@@ -31,14 +31,15 @@ bool UpgradeDataIncremental::IsMaxed() const { return maxLevel > 0 && level >= m
 
 PriceValuePair UpgradeDataIncremental::GetCurrentPriceValue() const { return At(level); }
 
-PriceValuePair UpgradeDataIncremental::GetNextPriceValue() const { return At(level + 1); }
+PriceValuePair UpgradeDataIncremental::GetNextPriceValue() const { return At(NextLevel()); }
 
-PriceValuePair UpgradeDataIncremental::GetPreviousPriceValue() const { return At(std::max(level - 1, 0)); }
+PriceValuePair UpgradeDataIncremental::GetPreviousPriceValue() const {
+    return At(std::max<std::int64_t>(PreviousLevel(), 0));
+}
 
 void UpgradeDataIncremental::Upgrade() {
     if (maxLevel > 0 && level >= maxLevel) return;
-    ++level;
-    SaveLevel();
+    StepUp();
 }
 
 }  // namespace hexring

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <tuple>
 
 #include "engine/data/asset.h"
@@ -31,7 +32,7 @@ public:
     void Upgrade() override;
 
     // The price curve truncated towards zero (and held inside the 64-bit range), with the value.
-    PriceValuePair At(int at) const;
+    PriceValuePair At(std::int64_t at) const;
 };
 
 }  // namespace hexring

@@ -11,18 +11,17 @@ const engine::AssetType<UpgradeDataPair> assetType("UpgradeDataPair");
 
 }  // namespace
 
-PriceValuePair UpgradeDataPair::Row(int at) const {
+PriceValuePair UpgradeDataPair::Row(std::int64_t at) const {
     if (allPairs.empty()) return {};
-    const int last = static_cast<int>(allPairs.size()) - 1;
-    return allPairs[static_cast<std::size_t>(std::clamp(at, 0, last))];
+    const auto last = static_cast<std::int64_t>(allPairs.size()) - 1;
+    return allPairs[static_cast<std::size_t>(std::clamp<std::int64_t>(at, 0, last))];
 }
 
 bool UpgradeDataPair::IsMaxed() const { return level >= static_cast<int>(allPairs.size()) - 1; }
 
 void UpgradeDataPair::Upgrade() {
     if (level >= static_cast<int>(allPairs.size()) - 1) return;
-    ++level;
-    SaveLevel();
+    StepUp();
 }
 
 }  // namespace hexring

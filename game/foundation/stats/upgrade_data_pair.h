@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -22,13 +23,13 @@ public:
 
     bool IsMaxed() const override;
     PriceValuePair GetCurrentPriceValue() const override { return Row(level); }
-    PriceValuePair GetNextPriceValue() const override { return Row(level + 1); }
-    PriceValuePair GetPreviousPriceValue() const override { return Row(level - 1); }
+    PriceValuePair GetNextPriceValue() const override { return Row(NextLevel()); }
+    PriceValuePair GetPreviousPriceValue() const override { return Row(PreviousLevel()); }
     int GetSkipAdsPrice() const override { return 0; }
     void Upgrade() override;
 
     // The row at `at` clamped to the table.
-    PriceValuePair Row(int at) const;
+    PriceValuePair Row(std::int64_t at) const;
 };
 
 }  // namespace hexring

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -39,9 +40,9 @@ public:
     void SkipAdsPrice(int) override {}
 
     // The row of one level: its price and its value increment. A negative level reads as 0.
-    PriceValuePair SingleEvaluate(int level) const;
+    PriceValuePair SingleEvaluate(std::int64_t level) const;
     // The level's price, and its value: the increments of levels 0 to `level` summed.
-    PriceValuePair Evaluate(int level) const override;
+    PriceValuePair Evaluate(std::int64_t level) const override;
 };
 
 }  // namespace hexring

@@ -102,6 +102,23 @@ TEST_F(Formula, PricesSaturateInsteadOfWrapping) {
         << "a step that itself overflows";
 }
 
+// A save may hold any level: the far ones answer at once, without a step per level, and what the
+// sum of values would pass a float's range stops at its largest value.
+TEST_F(Formula, FarLevelsAnswerFromWholeTurnsOfTheRepeatedRows) {
+    constexpr std::int64_t top = std::numeric_limits<int>::max();
+    const auto plain = make(rows({{100, 1.0f}, {150, 0.5f}, {230, 0.25f}}), false);
+    const auto looped = make(rows({{100, 1.0f}, {150, 0.5f}, {230, 0.25f}}), true);
+    EXPECT_EQ(plain->Evaluate(top).price, 230 + 80 * (top - 2));
+    EXPECT_FLOAT_EQ(plain->Evaluate(top).value, static_cast<float>(1.75 + 0.25 * (top - 2)));
+    // Past the table the looped rows come as 0.5, 0.5, 0.25: 1.25 a turn of three levels.
+    EXPECT_FLOAT_EQ(looped->Evaluate(top + 1).value, static_cast<float>(1.75 + 1.25 * ((top - 1) / 3) + 0.5));
+    EXPECT_EQ(plain->Evaluate(top + 1).price, 230 + 80 * (top - 1)) << "the level after the largest int";
+
+    const auto huge = make(rows({{0, 3.0e38f}, {1, 3.0e38f}}), false);
+    EXPECT_EQ(huge->Evaluate(std::numeric_limits<std::int64_t>::max()).value, std::numeric_limits<float>::max());
+    EXPECT_EQ(huge->Evaluate(std::numeric_limits<std::int64_t>::max()).price, std::numeric_limits<std::int64_t>::max());
+}
+
 TEST_F(Formula, ARemoteRecordReplacesTheDefaultsWhole) {
     const auto formula = make(rows({{100, 1.0f}, {150, 0.5f}}), false, 9);
     EXPECT_EQ(formula->MaxLevel(), 9);
@@ -210,6 +227,33 @@ TEST_F(Upgrades, CurveKindTruncatesPricesTowardsZero) {
     curves.maxLevel = 0;
     EXPECT_FALSE(curves.IsMaxed()) << "0 means no maximum";
     EXPECT_EQ(curves.At(50).price, -2) << "level past the last key";
+}
+
+// Saved levels at the ends of the integer range read their neighbours and never wrap.
+TEST_F(Upgrades, LevelsAtTheEndsOfTheIntegerRangeKeepTheirNeighbours) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    testing_support::writeFile(data / "VaroSave" / "formula.json", "{\"level\": " + std::to_string(top) + "}");
+    testing_support::writeFile(data / "VaroSave" / "table.json", "{\"level\": " + std::to_string(bottom) + "}");
+    testing_support::writeFile(data / "VaroSave" / "curves.json", "{\"level\": " + std::to_string(top) + "}");
+    RemoteConfigContainer::AddValueOrUpdate("k", UpgradeFormulaProperties{rows({{100, 1.0f}, {150, 0.5f}}), 0, 0});
+
+    auto& formula = load<hexring::UpgradeDataFormula>("Upgrades/Formula");
+    ASSERT_EQ(formula.level, top);
+    EXPECT_EQ(formula.GetNextPriceValue().price, 100 + 50 * (std::int64_t{top} + 1));
+    formula.Upgrade();
+    EXPECT_EQ(formula.level, top) << "the largest level stays";
+
+    auto& table = load<hexring::UpgradeDataPair>("Upgrades/Table");
+    ASSERT_EQ(table.level, bottom);
+    EXPECT_EQ(table.GetPreviousPriceValue(), PriceValuePair(10, 0.0f));
+    EXPECT_EQ(table.GetNextPriceValue(), PriceValuePair(10, 0.0f));
+
+    auto& curves = load<hexring::UpgradeDataIncremental>("Upgrades/Curves");
+    curves.maxLevel = 0;
+    EXPECT_EQ(curves.GetNextPriceValue().price, -2);
+    curves.Upgrade();
+    EXPECT_EQ(curves.level, top);
 }
 
 TEST_F(Upgrades, LevelsComeBackFromTheSaveFileAndResetWritesAtOnce) {
