@@ -29,7 +29,7 @@ std::string AppOptions::Usage() {
     return "usage: hexring [flags]\n"
            "  --headless           no window: the same loop at a fixed step, as fast as the machine allows\n"
            "  --frames N           stop after N frames\n"
-           "  --seconds S          stop after S seconds of game time\n"
+           "  --seconds S          stop after S seconds of the unscaled clock, so a paused game still ends\n"
            "  --seed N             seed of every random pick\n"
            "  --data-dir DIR       the persistent data folder (default $XDG_DATA_HOME/hexring, else ~/.local/share/hexring)\n"
            "  --remote-config FILE a remote configuration document, delivered as the publisher SDK would\n"
