@@ -10,9 +10,10 @@
 namespace hexring {
 
 // What every feature configuration asset has: its remote key and its default record, both
-// editor data, and the getter that prefers the resolved record.
-template <class Derived, class Properties>
-class RemoteConfigAsset : public engine::AssetOf<Derived> {
+// editor data, and the getter that prefers the resolved record. `Base` is the asset class it
+// also serves as, where readers know it by another interface.
+template <class Derived, class Properties, class Base = engine::Asset>
+class RemoteConfigAsset : public engine::AssetOf<Derived, Base> {
 public:
     using PropertiesType = Properties;
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/data/asset_types.h"
-#include "game/foundation/config/remote_config_container.h"
 
 namespace hexring {
 namespace {
@@ -73,12 +72,6 @@ float summedValue(const std::vector<PriceValuePair>& rows, bool looped, std::int
 }
 
 }  // namespace
-
-UpgradeFormulaProperties UpgradeFormulaRemoteConfig::RemoteProperties() const {
-    UpgradeFormulaProperties resolved;
-    if (RemoteConfigContainer::TryGetValue(remoteConfigKey, resolved)) return resolved;
-    return defaultProperties;
-}
 
 PriceValuePair UpgradeFormulaRemoteConfig::SingleEvaluate(std::int64_t level) const {
     return rowOf(RemoteProperties().priceValuePairs, loopedValue, level);

@@ -4,8 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "engine/data/asset.h"
+#include "engine/data/json_field.h"
 #include "game/foundation/config/records/upgrade_formula_properties.h"
+#include "game/foundation/config/remote_config_asset.h"
 #include "game/foundation/stats/upgrade_formula_base_so.h"
 
 namespace hexring {
@@ -15,24 +16,17 @@ namespace hexring {
 //
 // A table of fewer than two rows answers from what it has: none is price 0 and value 0; one row
 // repeats itself. Prices saturate at the 64-bit limits instead of wrapping.
-class UpgradeFormulaRemoteConfig : public engine::AssetOf<UpgradeFormulaRemoteConfig, UpgradeFormulaBaseSo> {
+class UpgradeFormulaRemoteConfig
+    : public RemoteConfigAsset<UpgradeFormulaRemoteConfig, UpgradeFormulaProperties, UpgradeFormulaBaseSo> {
 public:
-    using PropertiesType = UpgradeFormulaProperties;
-
-    std::string remoteConfigKey;
     // Past the table the value increments repeat rows 1 to n - 1 instead of holding the last one.
     bool loopedValue = false;
-    UpgradeFormulaProperties defaultProperties;
 
     static constexpr auto fields() {
         using S = UpgradeFormulaRemoteConfig;
-        return std::make_tuple(engine::field("remoteConfigKey", &S::remoteConfigKey),
-                               engine::field("loopedValue", &S::loopedValue),
-                               engine::field("defaultProperties", &S::defaultProperties));
+        const auto [key, defaults] = remoteConfigFields();
+        return std::make_tuple(key, engine::field("loopedValue", &S::loopedValue), defaults);
     }
-
-    // The record resolved under the key, else the defaults.
-    UpgradeFormulaProperties RemoteProperties() const;
 
     int MaxLevel() const override { return RemoteProperties().maxLevel; }
     void MaxLevel(int) override {}
