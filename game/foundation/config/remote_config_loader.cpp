@@ -9,6 +9,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -169,22 +170,47 @@ void iapProducts() {
     for (const auto& order : record.bundleOrders) store(order.bundleKey, order.order);
 }
 
-void scalars() {
+// The scalar switches under their remote keys, each read as its type with the current value as
+// the default. The two enumerations take the number as it comes.
+struct ScalarSwitch {
+    const char* key;
+    std::variant<int*, float*, bool*, IncrementalPurchaseType*, IncrementalRedirectType*> value;
+};
+
+const std::array<ScalarSwitch, 9>& scalarSwitches() {
     using C = RemoteConfigContainer;
+    static const std::array<ScalarSwitch, 9> switches{{
+        {"max_skip_ads_upgrade_count", &C::MaxSkipAdsUpgradeCountInLevel},
+        {"max_soft_currency_upgrade_count", &C::MaxSoftCurrencyUpgradeCountInLevel},
+        {"incrementals_purchase_type", &C::IncrementalsPurchaseType},
+        {"incrementals_redirect_type", &C::IncrementalsRedirectType},
+        {"level_end_tap_timing_duration", &C::LevelEndTapTimingDuration},
+        {"ignore_level_count_in_loop", &C::IgnoreLevelCountInLoop},
+        {"clone_projectile_multiplier", &C::CloneProjectileMultiplier},
+        {"reset_upgrade_on_boss_killed", &C::ResetUpgradeWhenSucceed},
+        {"evolve_interval", &C::EvolveInterval},
+    }};
+    return switches;
+}
+
+void scalars() {
     auto& rc = sdk();
-    C::MaxSkipAdsUpgradeCountInLevel = rc.getInt("max_skip_ads_upgrade_count", C::MaxSkipAdsUpgradeCountInLevel);
-    C::MaxSoftCurrencyUpgradeCountInLevel =
-        rc.getInt("max_soft_currency_upgrade_count", C::MaxSoftCurrencyUpgradeCountInLevel);
-    // The two switches take the number as it comes.
-    C::IncrementalsPurchaseType = static_cast<IncrementalPurchaseType>(
-        rc.getInt("incrementals_purchase_type", static_cast<int>(C::IncrementalsPurchaseType)));
-    C::IncrementalsRedirectType = static_cast<IncrementalRedirectType>(
-        rc.getInt("incrementals_redirect_type", static_cast<int>(C::IncrementalsRedirectType)));
-    C::LevelEndTapTimingDuration = rc.getFloat("level_end_tap_timing_duration", C::LevelEndTapTimingDuration);
-    C::IgnoreLevelCountInLoop = rc.getInt("ignore_level_count_in_loop", C::IgnoreLevelCountInLoop);
-    C::CloneProjectileMultiplier = rc.getFloat("clone_projectile_multiplier", C::CloneProjectileMultiplier);
-    C::ResetUpgradeWhenSucceed = rc.getBool("reset_upgrade_on_boss_killed", C::ResetUpgradeWhenSucceed);
-    C::EvolveInterval = rc.getInt("evolve_interval", C::EvolveInterval);
+    for (const auto& scalar : scalarSwitches()) {
+        std::visit(
+            [&](auto* value) {
+                using T = std::remove_pointer_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    *value = rc.getInt(scalar.key, *value);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    *value = rc.getFloat(scalar.key, *value);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    *value = rc.getBool(scalar.key, *value);
+                } else {
+                    *value = static_cast<T>(rc.getInt(scalar.key, static_cast<int>(*value)));
+                }
+            },
+            scalar.value);
+    }
 }
 
 void doubleHandAb() {
@@ -293,15 +319,9 @@ engine::Json RemoteConfigLoader::ResolvedConfiguration() {
     using C = RemoteConfigContainer;
     engine::Json out = engine::Json::object();
     for (const auto& [key, value] : C::RemoteKeyValuePairs) out[key] = storedJson(value);
-    out["max_skip_ads_upgrade_count"] = C::MaxSkipAdsUpgradeCountInLevel;
-    out["max_soft_currency_upgrade_count"] = C::MaxSoftCurrencyUpgradeCountInLevel;
-    out["incrementals_purchase_type"] = engine::toJson(C::IncrementalsPurchaseType);
-    out["incrementals_redirect_type"] = engine::toJson(C::IncrementalsRedirectType);
-    out["level_end_tap_timing_duration"] = engine::toJson(C::LevelEndTapTimingDuration);
-    out["ignore_level_count_in_loop"] = C::IgnoreLevelCountInLoop;
-    out["clone_projectile_multiplier"] = engine::toJson(C::CloneProjectileMultiplier);
-    out["reset_upgrade_on_boss_killed"] = C::ResetUpgradeWhenSucceed;
-    out["evolve_interval"] = C::EvolveInterval;
+    for (const auto& scalar : scalarSwitches()) {
+        std::visit([&](const auto* value) { out[scalar.key] = engine::toJson(*value); }, scalar.value);
+    }
     if (auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>()) {
         BossConfigList order;
         for (int i = 0; i < bosses->GetBossCount(); ++i) order.bossConfigs.push_back(bosses->GetBossConfig(i));
