@@ -373,14 +373,36 @@ struct JsonValue<Color> {
     static void overwrite(const Json& j, Color& v) { detail::readFloats(j, names, {&v.r, &v.g, &v.b, &v.a}, true); }
 };
 
+// The members a list of field declarations names, as an object in their order: a record's own
+// `fields()`, or a part of them for code that reads and writes only some members.
+template <class T, class Fields>
+Json fieldsToJson(const T& v, const Fields& fields) {
+    Json o = Json::object();
+    std::apply([&](const auto&... f) { ((o[f.name] = toJson(v.*(f.member))), ...); }, fields);
+    return o;
+}
+
+// Members the text leaves out keep their current value, nested records' members too; members the
+// list does not declare are ignored.
+template <class T, class Fields>
+void overwriteFieldsFromJson(const Json& j, T& out, const Fields& fields) {
+    if (!j.is_object()) detail::mismatch(j, "an object");
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    auto it = j.find(f.name);
+                    if (it != j.end()) detail::within(f.name, [&] { overwriteFromJson(*it, out.*(f.member)); });
+                }(),
+                ...);
+        },
+        fields);
+}
+
 // Records with declared fields: an object of their members in declaration order.
 template <FieldRecord T>
 struct JsonValue<T> {
-    static Json write(const T& v) {
-        Json o = Json::object();
-        std::apply([&](const auto&... f) { ((o[f.name] = toJson(v.*(f.member))), ...); }, T::fields());
-        return o;
-    }
+    static Json write(const T& v) { return fieldsToJson(v, T::fields()); }
     // A fresh read: members the text leaves out take their empty value.
     static void read(const Json& j, T& out) {
         if (!j.is_object()) detail::mismatch(j, "an object");
@@ -388,21 +410,7 @@ struct JsonValue<T> {
         overwrite(j, result);
         out = std::move(result);
     }
-    // Members the text leaves out keep their current value, nested records' members too; members
-    // the record lacks are ignored.
-    static void overwrite(const Json& j, T& out) {
-        if (!j.is_object()) detail::mismatch(j, "an object");
-        std::apply(
-            [&](const auto&... f) {
-                (
-                    [&] {
-                        auto it = j.find(f.name);
-                        if (it != j.end()) detail::within(f.name, [&] { overwriteFromJson(*it, out.*(f.member)); });
-                    }(),
-                    ...);
-            },
-            T::fields());
-    }
+    static void overwrite(const Json& j, T& out) { overwriteFieldsFromJson(j, out, T::fields()); }
 };
 
 // The empty value of a type: 0, false, empty text, empty list, and for a record every declared field

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "game/foundation/config/assets/spell_upgrades_remote_config.h"
-
 #include "game/foundation/data/scriptable_object_manager.h"
 #include "game/foundation/spells/spell_affector_group.h"
 #include "game/foundation/spells/spell_affector_group_so.h"
@@ -13,11 +12,7 @@ namespace hexring {
 
 bool SpellAffectorDataBaseSo::CloneRemoteData(const std::string&) { return true; }
 
-engine::Json SpellAffectorDataBaseSo::WriteData() const {
-    engine::Json out = engine::Json::object();
-    std::apply([&](const auto&... f) { ((out[f.name] = engine::toJson(this->*(f.member))), ...); }, dataFields());
-    return out;
-}
+engine::Json SpellAffectorDataBaseSo::WriteData() const { return engine::fieldsToJson(*this, dataFields()); }
 
 const SpellAffectorGroup* SpellAffectorDataBaseSo::connectedGroup() const {
     const SpellAffectorGroupSo* owner = _chainOwner.get();

@@ -35,19 +35,7 @@ public:
     bool CloneRemoteData(const std::string& json) override {
         auto blank = std::make_shared<Derived>();
         try {
-            const engine::Json document = engine::JsonMapping::parse(json);
-            if (!document.is_object()) throw engine::JsonMappingError("a card document is a JSON object");
-            std::apply(
-                [&](const auto&... f) {
-                    (
-                        [&] {
-                            auto it = document.find(f.name);
-                            if (it == document.end()) return;
-                            engine::detail::within(f.name, [&] { engine::fromJson(*it, (*blank).*(f.member)); });
-                        }(),
-                        ...);
-                },
-                dataFields());
+            engine::overwriteFieldsFromJson(engine::JsonMapping::parse(json), *blank, dataFields());
         } catch (const engine::JsonMappingError& e) {
             engine::Log::error("The remote data of the card " + this->name() + " cannot be read: " + e.what());
             return false;
@@ -58,10 +46,7 @@ public:
     }
 
     engine::Json WriteData() const override {
-        engine::Json out = engine::Json::object();
-        const auto& self = static_cast<const Derived&>(*this);
-        std::apply([&](const auto&... f) { ((out[f.name] = engine::toJson(self.*(f.member))), ...); }, dataFields());
-        return out;
+        return engine::fieldsToJson(static_cast<const Derived&>(*this), dataFields());
     }
 };
 
