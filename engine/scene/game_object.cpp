@@ -80,6 +80,18 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
             return;
         }
     }
+    place(parent, nullptr, worldPositionStays);
+}
+
+void GameObject::moveToScene(Scene& scene, bool worldPositionStays) {
+    if (isDestroyed() || (!_parent && _sceneHandle == scene.handle())) return;
+    place(nullptr, &scene, worldPositionStays);
+}
+
+void GameObject::place(GameObject* parent, Scene* scene, bool worldPositionStays) {
+    // A root that only changes scenes keeps its activity, so nothing wakes or sleeps; it may be
+    // moved from inside its own tree's waking.
+    const bool activityMayChange = _parent || parent;
     const Vector3 worldPosition = _transform.position();
     const Quaternion worldRotation = _transform.rotation();
     const Vector3 worldScale = _transform.lossyScale();
@@ -90,7 +102,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         parent->_children.push_back(std::move(self));
         setSceneRecursive(parent->_sceneHandle);
     } else {
-        Scene* target = Engine::current().scenes().sceneByHandle(_sceneHandle);
+        Scene* target = scene ? scene : Engine::current().scenes().sceneByHandle(_sceneHandle);
         if (!target) target = &Engine::current().scenes().activeScene();
         target->addRoot(std::move(self));
         setSceneRecursive(target->handle());
@@ -103,18 +115,9 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         _transform.setLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                                   safeDiv(worldScale.z, parentScale.z)});
     }
-    Engine::current().world().reconcile(*this);
+    if (activityMayChange) Engine::current().world().reconcile(*this);
 }
 
-void GameObject::dontDestroyOnLoad() {
-    GameObject& top = root();
-    auto& scenes = Engine::current().scenes();
-    Scene& persistent = scenes.persistentScene();
-    if (top._sceneHandle == persistent.handle()) return;
-    auto self = top.detachFromParentOrScene();
-    if (!self) return;
-    persistent.addRoot(std::move(self));
-    top.setSceneRecursive(persistent.handle());
-}
+void GameObject::dontDestroyOnLoad() { root().moveToScene(Engine::current().scenes().persistentScene(), false); }
 
 }  // namespace engine

@@ -107,6 +107,8 @@ public:
 
     Scene* scene() const;
     int sceneHandle() const { return _sceneHandle; }
+    // Makes this object a root of `scene`, leaving its parent or its scene.
+    void moveToScene(Scene& scene, bool worldPositionStays = true);
     // Moves this object's root into the scene that survives scene loads.
     void dontDestroyOnLoad();
 
@@ -119,6 +121,8 @@ private:
     void attach(const std::shared_ptr<Component>& component);
     void setSceneRecursive(int handle);
     std::shared_ptr<GameObject> detachFromParentOrScene();
+    // Under `parent`, or a root of `scene` (null: the scene it is in, else the active one).
+    void place(GameObject* parent, Scene* scene, bool worldPositionStays);
 
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive, bool selfOnly) const {

@@ -146,7 +146,7 @@ GameObject* ObjectPool::takeIdle(Key key, Vector3 position, Quaternion rotation,
         // The bin it leaves has room again.
         _binCursor = std::min(_binCursor, record->second.bin);
         if (parent) copy->setParent(parent, false);
-        else moveToActiveSceneRoot(*copy);
+        else copy->moveToScene(Engine::current().scenes().activeScene(), false);
         Transform& t = copy->transform();
         t.setLocalScale(it->second.scale);
         t.setPosition(position);
@@ -171,20 +171,6 @@ const ObjectPool::Record* ObjectPool::recordOf(const GameObject& object) const {
     auto it = _records.find(object.instanceId());
     if (it == _records.end() || it->second.object.get() != &object) return nullptr;
     return &it->second;
-}
-
-void ObjectPool::moveToActiveSceneRoot(GameObject& object) {
-    SceneManager& scenes = Engine::current().scenes();
-    Scene& active = scenes.activeScene();
-    // Unparenting keeps an object in the scene it is in, so it first passes under an object of the
-    // active scene. The newest root is usually a leaf, cheap to leave again.
-    GameObject* via = nullptr;
-    if (!active.roots().empty()) via = active.roots().back().get();
-    const bool transient = via == nullptr || via->isDestroyed();
-    if (transient) via = &scenes.createObject("ObjectPool transit");
-    object.setParent(via, false);
-    object.setParent(nullptr, false);
-    if (transient) Engine::current().destroyImmediate(*via);
 }
 
 GameObject& ObjectPool::binWithRoom() {

@@ -83,7 +83,6 @@ private:
     GameObject* takeIdle(Key key, Vector3 position, Quaternion rotation, GameObject* parent);
     GameObject& adopt(GameObject& copy, Key key);
     const Record* recordOf(const GameObject& object) const;
-    void moveToActiveSceneRoot(GameObject& object);
     GameObject& binWithRoom();
     void pruneRecords();
     static GameObject* usableParent(GameObject* parent);

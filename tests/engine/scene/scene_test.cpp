@@ -44,6 +44,34 @@ TEST_F(Scenes, SingleLoadDestroysTheOldSceneCompletelyFirst) {
     EXPECT_EQ(kept.scene(), &e().scenes().persistentScene());
 }
 
+// An object kept under a surviving parent comes back into the playing scene as one of its roots,
+// and goes with that scene's next load.
+TEST_F(Scenes, AnObjectMovedIntoTheActiveSceneLeavesItsParentAndGoesWithTheScene) {
+    e().startUp();
+    auto& holder = engine::GameObject::create("holder");
+    holder.dontDestroyOnLoad();
+    holder.transform().setPosition({0, 5, 0});
+    auto& child = engine::GameObject::create("child");
+    child.setParent(&holder);
+    child.transform().setLocalPosition({1, 0, 0});
+    child.addComponent<Recorder>(journal, "child").recordFrames = false;
+    ASSERT_EQ(child.scene(), &e().scenes().persistentScene());
+    journal.clear();
+
+    child.moveToScene(e().scenes().activeScene());
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_EQ(child.scene(), &e().scenes().activeScene());
+    EXPECT_EQ(child.transform().position(), engine::Vector3(1, 5, 0)) << "its world place stays";
+    EXPECT_TRUE(holder.children().empty());
+    EXPECT_TRUE(journal.empty()) << "it was active and stays active";
+
+    const engine::Ref<engine::GameObject> moved(child);
+    EXPECT_TRUE(e().scenes().loadScene("second"));
+    step();
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(holder.isDestroyed());
+}
+
 TEST_F(Scenes, AsyncLoadReportsProgressThenDone) {
     e().startUp();
     auto op = e().scenes().loadSceneAsync(1);
