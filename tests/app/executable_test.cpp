@@ -13,10 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include "support/shell_command.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
 using Run = testing_support::CommandResult;
+using testing_support::TemporaryFolder;
 
 // `streams` redirects what the command writes; by default stderr joins stdout. `env` goes before
 // the command (variables to set or unset).
@@ -63,7 +65,8 @@ TEST(Executable, AWindowThatCannotOpenFallsBackToHeadlessInOneLine) {
 
 // Asked for a picture that was never drawn: the run goes on, then says so and ends with status 1.
 TEST(Executable, AScreenshotWithoutAWindowIsReportedAsNotWritten) {
-    const auto shot = std::filesystem::temp_directory_path() / ("hexring-shot-" + std::to_string(::getpid()) + ".png");
+    const TemporaryFolder folder("hexring-shot");
+    const auto shot = folder / "shot.png";
     for (const char* how : {"--headless ", ""}) {
         auto r = run(std::string(how) + "--frames 3 --log-level error --screenshot " + shot.string(), "2>&1",
                      "env -u DISPLAY -u WAYLAND_DISPLAY ");
@@ -77,29 +80,21 @@ TEST(Executable, AScreenshotWithoutAWindowIsReportedAsNotWritten) {
 
 namespace {
 
-std::filesystem::path freshFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    return folder;
-}
-
 TEST(Executable, TheDataFolderGetsTheSaveFolder) {
-    const auto folder = freshFolder("hexring-data");
+    const TemporaryFolder temporary("hexring-data");
+    const auto folder = temporary / "data";
     auto r = run("--headless --frames 10 --data-dir " + folder.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::is_directory(folder / "VaroSave"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Executable, ADamagedPreferencesFileIsKeptAsideAndTheRunEndsNormally) {
-    const auto folder = freshFolder("hexring-damaged");
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("hexring-damaged");
     std::ofstream(folder / "preferences.json") << "{not json";
-    auto r = run("--headless --frames 10 --data-dir " + folder.string());
+    auto r = run("--headless --frames 10 --data-dir " + folder.path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("preferences"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.damaged-1"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
@@ -120,8 +115,7 @@ constexpr const char* fixtureDocument = R"({
 })";
 
 TEST(Executable, PrintConfigShowsTheDocumentAppliedOverTheDefaults) {
-    const auto folder = freshFolder("hexring-print-config");
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("hexring-print-config");
     const auto document = folder / "remote.json";
     std::ofstream(document) << fixtureDocument;
     auto r = run("--headless --data-dir " + (folder / "data").string() + " --remote-config " + document.string() +
@@ -146,12 +140,10 @@ TEST(Executable, PrintConfigShowsTheDocumentAppliedOverTheDefaults) {
     EXPECT_EQ(bosses[0]["bossId"], "valkyrie_first");
     EXPECT_EQ(bosses[0]["chestReward"], "iron_chest");  // the asset's second boss fills in what is left out
     EXPECT_EQ(bosses[1]["order"], 50);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Executable, ARemoteConfigurationThatCannotBeUsedIsOneLineAndStatusTwo) {
-    const auto folder = freshFolder("hexring-bad-remote");
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("hexring-bad-remote");
     std::ofstream(folder / "array.json") << "[1, 2]";
     std::ofstream(folder / "broken.json") << "{\n\"a\": ";
     for (const char* name : {"missing.json", "array.json", "broken.json"}) {
@@ -161,15 +153,12 @@ TEST(Executable, ARemoteConfigurationThatCannotBeUsedIsOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_NE(r.output.find(file), std::string::npos) << r.output;
     }
-    std::filesystem::remove_all(folder);
 }
 
 // Until the bosses fight back, the first level ends in the arena when its time runs out.
 TEST(Executable, TheBotReachesTheBossArenaAndReportsTheTimeout) {
-    const auto data = std::filesystem::temp_directory_path() / ("hexring-autoplay-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    auto r = run("--headless --autoplay 1 --level-timeout 90 --seed 3 --data-dir " + data.string(), "2>/dev/null");
-    std::filesystem::remove_all(data);
+    const TemporaryFolder folder("hexring-autoplay");
+    auto r = run("--headless --autoplay 1 --level-timeout 90 --seed 3 --data-dir " + (folder / "data").string(), "2>/dev/null");
     EXPECT_EQ(r.status, 1) << r.output;
     ASSERT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     const auto line = nlohmann::json::parse(r.output);

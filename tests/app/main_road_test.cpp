@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,8 +30,7 @@
 #include "game/run/player/movement_controller.h"
 #include "game/run/player/player_controller.h"
 #include "game/run/states/input_manager.h"
-#include "support/content_folder.h"
-#include "support/engine_fixture.h"
+#include "support/shipped_content.h"
 #include "support/test_shard.h"
 
 namespace {
@@ -63,16 +61,13 @@ std::string fixtureLevel() {
 }
 
 // The real scenes with the first level swapped for the fixture, played by the bot.
-class MainRoad : public testing_support::EngineFixture {
+class MainRoad : public testing_support::ShippedContentCopy {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        ShippedContentCopy::SetUp();
         engine::SignalRegistry::resetAll();
         useDataFolder();
-        std::filesystem::copy(HEXRING_CONTENT_DIR, content.root(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         content.write("Levels/Prefabs/Level01", fixtureLevel());
-        e().resources().setRoot(content.root());
         // Each shard counts ten: thirty reach the second slot threshold (250 of 100, 250, 450...).
         e().preferences().setFloat(hexring::PlayerPrefsKeys::CrystalShardMultiplierFloat, 10.0f);
 
@@ -95,7 +90,7 @@ protected:
     void TearDown() override {
         if (out) std::fclose(out);
         std::free(outText);
-        EngineFixture::TearDown();
+        ShippedContentCopy::TearDown();
     }
 
     static hexring::PlayerController* player() { return hexring::PlayerSignals::GetPlayerController(); }
@@ -117,7 +112,6 @@ protected:
         }
     }
 
-    testing_support::ContentFolder content;
     std::vector<StateChange> changes;
     std::vector<int> slotsAdded;
     float xAtFinish = 99.0f;

@@ -8,6 +8,7 @@
 #include "engine/data/asset_types.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -186,13 +187,12 @@ TEST_F(AutoSave, ClearSaveAndOpenSaveFileOfAMissingFile) {
 }
 
 TEST(AutoSaveStartUp, TheSaveFolderIsMadeBeforeTheSplashScreen) {
+    const testing_support::TemporaryFolder temporary("hexring-startup");  // outlives the engine, which may still write
     engine::Engine e;
-    const auto folder = std::filesystem::temp_directory_path() / ("hexring-startup-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const auto folder = temporary / "data";
     e.setPersistentDataPath(folder);
     e.startUp();
     EXPECT_TRUE(std::filesystem::is_directory(folder / "VaroSave"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
@@ -22,19 +23,7 @@ using engine::Quaternion;
 using engine::Vector3;
 using kelvaro::FollowType;
 using kelvaro::TransformFollower;
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void expectNear(Quaternion actual, Quaternion expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-    EXPECT_NEAR(actual.w, expected.w, tolerance);
-}
+using testing_support::expectNear;
 
 // Runs a function in its every-frame callback, after components created before it.
 class Mover : public engine::Component {

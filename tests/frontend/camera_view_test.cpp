@@ -6,11 +6,13 @@
 #include "engine/scene/game_object.h"
 #include "frontend/camera_view.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::Vector3;
 using frontend::CameraView;
+using testing_support::expectNear;
 
 class CameraViews : public testing_support::EngineFixture {
 protected:
@@ -44,9 +46,7 @@ TEST_F(CameraViews, DrawPointsWhereTheEnginesCameraPutsThem) {
             const Vector3 expected = c.worldToViewportPoint(p, screen);
             const auto mine = view.toViewport(p);
             ASSERT_TRUE(mine);
-            EXPECT_NEAR(mine->x, expected.x, 1e-4f);
-            EXPECT_NEAR(mine->y, expected.y, 1e-4f);
-            EXPECT_NEAR(mine->z, expected.z, 1e-4f);
+            expectNear(*mine, expected, 1e-4f);
             const Vector3 gl = projected(view, p);
             EXPECT_NEAR(gl.x, expected.x, 1e-4f);
             EXPECT_NEAR(gl.y, expected.y, 1e-4f);

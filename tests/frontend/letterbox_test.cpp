@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "frontend/letterbox.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::Rect;
 using engine::Vector2;
 using frontend::Letterbox;
+using testing_support::expectNear;
 
 constexpr Vector2 reference{1080, 1920};
 
@@ -28,8 +30,7 @@ TEST_P(LetterboxFits, CentreTheScreenAtItsProportionsAndMapBothWays) {
     EXPECT_EQ(lb.toWindow({1080, 0}), (Vector2{f.viewport.x + f.viewport.width, f.viewport.y + f.viewport.height}));
     for (Vector2 p : {Vector2{0, 0}, Vector2{540, 960}, Vector2{1000, 33}}) {
         const Vector2 back = lb.toScreen(lb.toWindow(p));
-        EXPECT_NEAR(back.x, p.x, 1e-3f);
-        EXPECT_NEAR(back.y, p.y, 1e-3f);
+        expectNear(back, p, 1e-3f);
     }
 }
 

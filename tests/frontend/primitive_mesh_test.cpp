@@ -4,12 +4,14 @@
 #include <tuple>
 
 #include "frontend/primitive_mesh.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::PrimitiveShape;
 using engine::Vector3;
 using frontend::PrimitiveMesh;
+using testing_support::expectNear;
 
 struct ShapeSize {
     PrimitiveShape shape;
@@ -41,12 +43,8 @@ TEST_P(PrimitiveShapes, WindOutwardAndHaveTheUnitSizeAtEveryLevel) {
         EXPECT_LE(vertex.position.magnitude(), mesh.boundingRadius() + 1e-4f);
     }
     const Vector3 e = size.extent;
-    EXPECT_NEAR(hi.x, e.x, 1e-4f);
-    EXPECT_NEAR(hi.y, e.y, 1e-4f);
-    EXPECT_NEAR(hi.z, e.z, 1e-4f);
-    EXPECT_NEAR(lo.x, -e.x, 1e-4f);
-    EXPECT_NEAR(lo.y, -e.y, 1e-4f);
-    EXPECT_NEAR(lo.z, -e.z, 1e-4f);
+    expectNear(hi, e, 1e-4f);
+    expectNear(lo, -e, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrimitiveMesh, PrimitiveShapes,

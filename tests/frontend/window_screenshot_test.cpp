@@ -19,6 +19,7 @@
 
 #include "engine/data/json_value.h"
 #include "support/shell_command.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ TEST(WindowScreenshot, ShowsTheGameSceneWithItsSkyAndThePlayer) {
     ASSERT_TRUE(colours.sky) << "the game scene's main camera has no background colour";
     ASSERT_FALSE(colours.player.empty()) << "the game scene's player has no coloured shapes";
 
-    const auto folder = std::filesystem::temp_directory_path() / ("hexring-shot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const testing_support::TemporaryFolder folder("hexring-shot");
     const auto png = folder / "shot.png";
     // A bounded run steps 1/60 s a frame, so 150 frames are 2.5 s of the game: the load and the
     // second-long dissolve are over. The leak checker stays off for the window's process only (Mesa,
@@ -112,7 +111,6 @@ TEST(WindowScreenshot, ShowsTheGameSceneWithItsSkyAndThePlayer) {
     Picture pic;
     int channels = 0;
     unsigned char* data = stbi_load(png.string().c_str(), &pic.width, &pic.height, &channels, 3);
-    std::filesystem::remove_all(folder);
     ASSERT_NE(data, nullptr) << r.output;
     pic.rgb.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 3);
     stbi_image_free(data);

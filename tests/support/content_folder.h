@@ -1,41 +1,43 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "engine/data/json_value.h"
+#include "support/temporary_folder.h"
 
 namespace testing_support {
 
 // A temporary content folder for assets a test writes itself; removed with the object.
 class ContentFolder {
 public:
-    ContentFolder() {
-        static std::atomic<int> counter{0};
-        _root = std::filesystem::temp_directory_path() /
-                ("hexring-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root);
-    }
-    ~ContentFolder() { std::filesystem::remove_all(_root); }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const std::filesystem::path& root() const { return _root; }
+    const std::filesystem::path& root() const { return _folder.path(); }
 
     // Writes `text` as the asset at `resourcePath` ("Folder/Name" becomes Folder/Name.json).
     void write(const std::string& resourcePath, const std::string& text) const {
-        const auto file = _root / (resourcePath + ".json");
+        const auto file = root() / (resourcePath + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
 
+    // The shipped content, or one folder of it ("RemoteConfigs"), as it ships.
+    void copyShipped(const std::filesystem::path& folder = {}) const {
+        std::filesystem::copy(std::filesystem::path(HEXRING_CONTENT_DIR) / folder, root() / folder,
+                              std::filesystem::copy_options::recursive);
+    }
+
+    // Lets `change` edit the document of the asset at `resourcePath` and writes it back.
+    void edit(const std::string& resourcePath, const std::function<void(engine::Json&)>& change) const;
+
+    // Takes the asset at `resourcePath` out.
+    void remove(const std::string& resourcePath) const { std::filesystem::remove(root() / (resourcePath + ".json")); }
+
 private:
-    std::filesystem::path _root;
+    TemporaryFolder _folder{"hexring-content"};
 };
 
 inline void writeFile(const std::filesystem::path& file, const std::string& text) {
@@ -54,6 +56,13 @@ inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
 inline std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void ContentFolder::edit(const std::string& resourcePath, const std::function<void(engine::Json&)>& change) const {
+    const auto file = root() / (resourcePath + ".json");
+    engine::Json document = engine::Json::parse(readFile(file));
+    change(document);
+    writeFile(file, document.dump(2));
 }
 
 }  // namespace testing_support

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <optional>
-#include <string>
-#include <unistd.h>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "support/temporary_folder.h"
 
 namespace testing_support {
 
@@ -26,19 +24,16 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        if (!_dataFolder.empty()) std::filesystem::remove_all(_dataFolder);
+        _dataFolder.reset();
     }
 
-    // A fresh, empty data folder for this test, removed afterwards.
+    // A fresh data folder for this test, removed afterwards; the engine creates it.
     std::filesystem::path useDataFolder() {
-        if (_dataFolder.empty()) {
-            static std::atomic<int> counter{0};
-            _dataFolder = std::filesystem::temp_directory_path() /
-                          ("hexring-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            std::filesystem::remove_all(_dataFolder);
-            engine->setPersistentDataPath(_dataFolder);
+        if (!_dataFolder) {
+            _dataFolder.emplace();
+            engine->setPersistentDataPath(*_dataFolder / "data");
         }
-        return _dataFolder;
+        return *_dataFolder / "data";
     }
 
     engine::Engine& e() { return *engine; }
@@ -49,7 +44,7 @@ protected:
     std::optional<engine::Engine> engine;
 
 private:
-    std::filesystem::path _dataFolder;
+    std::optional<TemporaryFolder> _dataFolder;
 };
 
 }  // namespace testing_support

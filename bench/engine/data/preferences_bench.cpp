@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "engine/data/file_system.h"
 #include "engine/data/preferences.h"
 #include "engine/engine.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -15,23 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr int kKeys = 1'000;
 
-// A data folder of its own for one benchmark, removed when it ends.
-class TempFolder {
-public:
-    explicit TempFolder(const char* name)
-        : _path(fs::temp_directory_path() / ("hexring-bench-" + std::to_string(::getpid()) + "-" + name)) {
-        fs::remove_all(_path);
-        fs::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
+// A data folder of its own for each benchmark, removed when it ends.
+using testing_support::TemporaryFolder;
 
 // Keys and values shaped like the game's: a third each of ints, floats and short strings.
 void fill(engine::Preferences& prefs, int salt = 0) {
@@ -47,7 +31,7 @@ void fill(engine::Preferences& prefs, int salt = 0) {
 
 // The whole store written to disk, atomically: what the end of a frame with a change costs.
 void BM_Save1000Keys(benchmark::State& state) {
-    TempFolder folder("save");
+    TemporaryFolder folder("hexring-bench-save");
     engine::Preferences prefs;
     prefs.open(folder.path() / engine::Preferences::fileName);
     fill(prefs);
@@ -60,7 +44,7 @@ BENCHMARK(BM_Save1000Keys)->Unit(benchmark::kMillisecond);
 
 // Reading the same file back, as every start of the game does.
 void BM_Open1000Keys(benchmark::State& state) {
-    TempFolder folder("open");
+    TemporaryFolder folder("hexring-bench-open");
     const fs::path file = folder.path() / engine::Preferences::fileName;
     {
         engine::Preferences prefs;
@@ -78,7 +62,7 @@ BENCHMARK(BM_Open1000Keys)->Unit(benchmark::kMillisecond);
 
 // One engine frame in which one of 1,000 keys changed, the save included.
 void BM_FrameWithOneChange(benchmark::State& state) {
-    TempFolder folder("frame");
+    TemporaryFolder folder("hexring-bench-frame");
     engine::Engine e;
     e.setPersistentDataPath(folder.path());
     fill(e.preferences());
@@ -93,7 +77,7 @@ BENCHMARK(BM_FrameWithOneChange)->Unit(benchmark::kMillisecond);
 
 // The same frame without a change: nothing is written.
 void BM_FrameWithoutChange(benchmark::State& state) {
-    TempFolder folder("idle");
+    TemporaryFolder folder("hexring-bench-idle");
     engine::Engine e;
     e.setPersistentDataPath(folder.path());
     fill(e.preferences());

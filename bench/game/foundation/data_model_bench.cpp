@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,32 +10,25 @@
 #include "game/foundation/config/assets/upgrade_formula_remote_config.h"
 #include "game/foundation/data/scriptable_object_manager.h"
 #include "game/foundation/spells/spell_data_so.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // An engine over the shipped content, saving into a data folder of its own.
 class ShippedGame {
 public:
-    explicit ShippedGame(const char* name)
-        : _folder(fs::temp_directory_path() / ("hexring-bench-" + std::to_string(::getpid()) + "-" + name)) {
+    explicit ShippedGame(const char* name) : _folder(std::string("hexring-bench-") + name) {
         engine::Log::setStderrLevel(engine::LogLevel::Exception);
-        fs::remove_all(_folder);
-        _engine.setPersistentDataPath(_folder);
+        _engine.setPersistentDataPath(_folder / "data");
         _engine.resources().setRoot(HEXRING_CONTENT_DIR);
         kelvaro::AutoSaveS::CreateRuntimeDirectory();
     }
-    ~ShippedGame() {
-        _engine.resources().unloadAll();
-        std::error_code ec;
-        fs::remove_all(_folder, ec);
-    }
+    ~ShippedGame() { _engine.resources().unloadAll(); }
 
     engine::Engine& engine() { return _engine; }
 
 private:
-    fs::path _folder;
+    testing_support::TemporaryFolder _folder;  // outlives the engine, which may still write
     engine::Engine _engine;
 };
 

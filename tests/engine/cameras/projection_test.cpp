@@ -10,6 +10,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 struct ProjectionCase {
     std::string name;
@@ -55,8 +51,8 @@ protected:
 TEST_P(Projection, WorldToScreenMatchesTheHandWorkedPointAndComesBack) {
     const ProjectionCase& c = GetParam();
     Camera& cam = camera(c);
-    expectNear(cam.worldToScreenPoint(c.world, screen), c.screen);
-    expectNear(cam.screenToWorldPoint(c.screen, screen), c.world);
+    expectNear(cam.worldToScreenPoint(c.world, screen), c.screen, 1e-3f);
+    expectNear(cam.screenToWorldPoint(c.screen, screen), c.world, 1e-3f);
     const Vector3 viewport = cam.worldToViewportPoint(c.world, screen);
     expectNear(viewport, {c.screen.x / 200.0f, c.screen.y / 100.0f, c.screen.z}, 1e-5f);
 }
@@ -85,9 +81,9 @@ TEST_F(Cameras, WithoutASizeTheEnginesScreenCounts) {
     auto& cam = GameObject::create("Camera").addComponent<Camera>();
     cam.fieldOfView = 90.0f;
     EXPECT_EQ(Camera::screenSize(), (Vector2{540, 960}));
-    expectNear(cam.worldToScreenPoint({0, 10, 10}), {270, 960, 10});
+    expectNear(cam.worldToScreenPoint({0, 10, 10}), {270, 960, 10}, 1e-3f);
     e().cameras().setScreenSize({960, 540});
-    expectNear(cam.worldToScreenPoint({0, 10, 10}), {480, 540, 10});
+    expectNear(cam.worldToScreenPoint({0, 10, 10}), {480, 540, 10}, 1e-3f);
     e().cameras().setScreenSize({0, 100});
     EXPECT_EQ(Camera::screenSize(), (Vector2{960, 540}));
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "screen size must be positive"), 1u);

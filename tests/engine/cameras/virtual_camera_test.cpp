@@ -16,6 +16,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
 using engine::VirtualCamera;
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 class VirtualCameras : public testing_support::EngineFixture {
 protected:

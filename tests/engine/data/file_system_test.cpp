@@ -14,6 +14,7 @@
 #include "engine/data/file_system.h"
 #include "support/content_folder.h"
 #include "support/file_size_limit.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -25,23 +26,13 @@ using engine::FileSystem;
 // A fresh temporary folder per test, removed afterwards.
 class FileSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        root = fs::temp_directory_path() / ("hexring-fs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
     static void put(const fs::path& file, const std::string& content) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
     }
 
-    fs::path root;
+    const testing_support::TemporaryFolder folder{"hexring-fs"};
+    const fs::path root = folder.path();
 };
 
 using testing_support::FileSizeLimit;

@@ -10,6 +10,7 @@
 #include "engine/data/resources.h"
 #include "engine/ref.h"
 #include "support/engine_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -48,19 +49,8 @@ class ResourcesTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        static int counter = 0;
-        const std::string name = "hexring-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        outside = fs::temp_directory_path() / (name + "-outside");
-        root = fs::temp_directory_path() / name / "content";
-        fs::remove_all(root.parent_path());
         fs::create_directories(root);
         resources().setRoot(root);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(root.parent_path(), ec);
-        fs::remove_all(outside, ec);
     }
 
     engine::Resources& resources() { return e().resources(); }
@@ -76,8 +66,10 @@ protected:
         return out;
     }
 
-    fs::path root;
-    fs::path outside;
+    // The root two levels down: paths that climb out of it still land in the temporary folder.
+    const testing_support::TemporaryFolder folder{"hexring-content"};
+    const fs::path root = folder / "tree" / "content";
+    const fs::path outside = folder / "outside";
 };
 
 TEST_F(ResourcesTest, LoadsOnceWithStableIdentity) {

@@ -9,12 +9,14 @@
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
+using testing_support::expectNear;
 
 std::string show(Vector3 v) {
     std::ostringstream out;
@@ -30,12 +32,6 @@ double rotationGap(Quaternion a, Quaternion b) {
     const double y = aw * b.y + ay * b.w + az * b.x - ax * b.z;
     const double z = aw * b.z + az * b.w + ax * b.y - ay * b.x;
     return 2.0 * std::asin(std::min(1.0, std::sqrt(x * x + y * y + z * z))) * 57.29577951308232;
-}
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << show(actual) << " vs " << show(expected);
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << show(actual) << " vs " << show(expected);
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << show(actual) << " vs " << show(expected);
 }
 
 // Angles equal on the circle (359.99999 and 0 are the same reading).

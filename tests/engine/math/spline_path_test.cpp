@@ -9,23 +9,15 @@
 #include "engine/math/spline_path.h"
 #include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::Quaternion;
 using engine::SplinePath;
 using engine::Vector3;
+using testing_support::expectNear;
 using Waypoints = std::vector<SplinePath::Waypoint>;
-
-constexpr float tolerance = 1e-4f;
-
-#define EXPECT_VEC_NEAR(actual, expected)                     \
-    do {                                                      \
-        const Vector3 a_ = (actual), e_ = (expected);         \
-        EXPECT_NEAR(a_.x, e_.x, tolerance) << "x of " #actual; \
-        EXPECT_NEAR(a_.y, e_.y, tolerance) << "y of " #actual; \
-        EXPECT_NEAR(a_.z, e_.z, tolerance) << "z of " #actual; \
-    } while (0)
 
 struct PathCase {
     std::string name;
@@ -53,9 +45,9 @@ TEST_P(PathShapes, PassesThroughEveryWaypointAtWholeUnits) {
     const SplinePath path(GetParam().waypoints, GetParam().looped);
     const auto& w = GetParam().waypoints;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        EXPECT_VEC_NEAR(path.evaluatePosition(static_cast<float>(i)), w[i].position);
+        expectNear(path.evaluatePosition(static_cast<float>(i)), w[i].position);
     }
-    if (GetParam().looped) EXPECT_VEC_NEAR(path.evaluatePosition(path.maxPos()), w.front().position);
+    if (GetParam().looped) expectNear(path.evaluatePosition(path.maxPos()), w.front().position);
 }
 
 TEST_P(PathShapes, TangentIsTheDerivativeAndHasNoKinkAtWaypoints) {
@@ -100,8 +92,8 @@ class OutOfRange : public testing_support::EngineFixture, public ::testing::With
 
 TEST_P(OutOfRange, ClampsOpenPathsAndWrapsLoopedOnes) {
     const SplinePath path(bent, GetParam().looped);
-    EXPECT_VEC_NEAR(path.evaluatePosition(GetParam().pos), path.evaluatePosition(GetParam().sameAs));
-    EXPECT_VEC_NEAR(path.evaluateTangent(GetParam().pos), path.evaluateTangent(GetParam().sameAs));
+    expectNear(path.evaluatePosition(GetParam().pos), path.evaluatePosition(GetParam().sameAs));
+    expectNear(path.evaluateTangent(GetParam().pos), path.evaluateTangent(GetParam().sameAs));
 }
 
 INSTANTIATE_TEST_SUITE_P(SplinePath, OutOfRange,
@@ -117,43 +109,43 @@ INSTANTIATE_TEST_SUITE_P(SplinePath, OutOfRange,
 TEST(SplinePathValue, TwoWaypointsMakeAStraightLineAtConstantSpeed) {
     const SplinePath path({{{1, 2, 3}, 0}, {{5, 2, -1}, 0}});
     for (float pos : {0.0f, 0.1f, 0.25f, 0.5f, 0.9f, 1.0f}) {
-        EXPECT_VEC_NEAR(path.evaluatePosition(pos), Vector3::lerp({1, 2, 3}, {5, 2, -1}, pos));
-        EXPECT_VEC_NEAR(path.evaluateTangent(pos), Vector3(4, 0, -4));
+        expectNear(path.evaluatePosition(pos), Vector3::lerp({1, 2, 3}, {5, 2, -1}, pos));
+        expectNear(path.evaluateTangent(pos), Vector3(4, 0, -4));
     }
 }
 
 TEST(SplinePathValue, DegeneratePathsStayFinite) {
     const SplinePath empty;
     EXPECT_EQ(empty.maxPos(), 0.0f);
-    EXPECT_VEC_NEAR(empty.evaluatePosition(3.0f), Vector3::zero());
+    expectNear(empty.evaluatePosition(3.0f), Vector3::zero());
 
     for (bool looped : {false, true}) {
         const SplinePath single({{{2, 3, 4}, 30}}, looped);
-        EXPECT_VEC_NEAR(single.evaluatePosition(0.7f), Vector3(2, 3, 4));
+        expectNear(single.evaluatePosition(0.7f), Vector3(2, 3, 4));
         const Quaternion q = single.evaluateOrientation(0.7f);
         EXPECT_NEAR(Quaternion::angle(q, Quaternion::angleAxis(30, Vector3::forward())), 0.0f, 0.05f);
     }
 
     const SplinePath vertical({{{0, 0, 0}, 0}, {{0, 5, 0}, 0}});
     const Vector3 forward = vertical.evaluateOrientation(0.5f) * Vector3::forward();
-    EXPECT_VEC_NEAR(forward, Vector3::up());
+    expectNear(forward, Vector3::up());
 }
 
 TEST(SplinePathValue, LooksAlongTheTravelWithWorldUpThenRolls) {
     const SplinePath path({{{0, 0, 0}, 0}, {{0, 0, 10}, 90}});
     const Quaternion start = path.evaluateOrientation(0.0f);
-    EXPECT_VEC_NEAR(start * Vector3::forward(), Vector3::forward());
-    EXPECT_VEC_NEAR(start * Vector3::up(), Vector3::up());
+    expectNear(start * Vector3::forward(), Vector3::forward());
+    expectNear(start * Vector3::up(), Vector3::up());
 
     // The roll turns the up vector about the direction of travel.
     const Quaternion end = path.evaluateOrientation(1.0f);
-    EXPECT_VEC_NEAR(end * Vector3::forward(), Vector3::forward());
-    EXPECT_VEC_NEAR(end * Vector3::up(), Quaternion::angleAxis(90, Vector3::forward()) * Vector3::up());
+    expectNear(end * Vector3::forward(), Vector3::forward());
+    expectNear(end * Vector3::up(), Quaternion::angleAxis(90, Vector3::forward()) * Vector3::up());
     EXPECT_NEAR(Quaternion::angle(path.evaluateOrientation(0.5f), start), 45.0f, 0.05f);
 
     const SplinePath sideways({{{0, 0, 0}, 0}, {{-3, 0, 0}, 0}});
-    EXPECT_VEC_NEAR(sideways.evaluateOrientation(0.5f) * Vector3::forward(), Vector3::left());
-    EXPECT_VEC_NEAR(sideways.evaluateOrientation(0.5f) * Vector3::up(), Vector3::up());
+    expectNear(sideways.evaluateOrientation(0.5f) * Vector3::forward(), Vector3::left());
+    expectNear(sideways.evaluateOrientation(0.5f) * Vector3::up(), Vector3::up());
 }
 
 class PlacedPath : public testing_support::EngineFixture {};
@@ -169,14 +161,14 @@ TEST_F(PlacedPath, EvaluatesThroughTheOwnersWorldTransform) {
     auto& path = holder.addComponent<SplinePath>(Waypoints{{{0, 0, 0}, 0}, {{0, 0, 1}, 0}, {{0, 0, 2}, 0}});
 
     const Vector3 turnedForward = Quaternion::euler(0, 90, 0) * Vector3::forward();
-    EXPECT_VEC_NEAR(path.evaluatePosition(0), Vector3(5, 2, 0));
-    EXPECT_VEC_NEAR(path.evaluatePosition(2), Vector3(5, 2, 0) + turnedForward * 4);
-    EXPECT_VEC_NEAR(path.evaluateTangent(1), turnedForward * 2);
-    EXPECT_VEC_NEAR(path.evaluateOrientation(1) * Vector3::forward(), turnedForward);
+    expectNear(path.evaluatePosition(0), Vector3(5, 2, 0));
+    expectNear(path.evaluatePosition(2), Vector3(5, 2, 0) + turnedForward * 4);
+    expectNear(path.evaluateTangent(1), turnedForward * 2);
+    expectNear(path.evaluateOrientation(1) * Vector3::forward(), turnedForward);
 
     // Moving the owner moves the path with it.
     parent.transform().setPosition({0, 0, 0});
-    EXPECT_VEC_NEAR(path.evaluatePosition(0), Vector3(0, 2, 0));
+    expectNear(path.evaluatePosition(0), Vector3(0, 2, 0));
 }
 
 TEST_F(PlacedPath, CoincidentWaypointsTakeTheOwnersRotation) {

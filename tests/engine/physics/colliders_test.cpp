@@ -11,18 +11,14 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/component_types.h"
 #include "physics_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::Bounds;
 using engine::Quaternion;
 using engine::Vector3;
-
-void expectNear(Vector3 actual, Vector3 expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
+using testing_support::expectNear;
 
 struct ShapeCase {
     const char* name;
@@ -99,8 +95,8 @@ TEST_P(ColliderShapes, BoundsFollowCentreSizeAndTransform) {
     go.transform().setRotation(Quaternion::euler(c.eulerDegrees));
     go.transform().setLocalScale(c.scale);
     const Bounds b = c.add(go).bounds();
-    expectNear(b.min(), c.boundsMin, "min");
-    expectNear(b.max(), c.boundsMax, "max");
+    expectNear(b.min(), c.boundsMin, 1e-4f, "min");
+    expectNear(b.max(), c.boundsMax, 1e-4f, "max");
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, ColliderShapes, ::testing::ValuesIn(kShapes),
@@ -110,10 +106,10 @@ class Colliders : public physics_testing::PhysicsFixture {};
 
 TEST_F(Colliders, ClosestPointIsOnTheSurfaceOrThePointItself) {
     auto& b = box("b", {0, 0, 0}, {2, 2, 2});
-    expectNear(b.closestPoint({5, 0.5f, 0}), {1, 0.5f, 0}, "outside");
-    expectNear(b.closestPoint({0.2f, 0.3f, 0}), {0.2f, 0.3f, 0}, "inside");
+    expectNear(b.closestPoint({5, 0.5f, 0}), {1, 0.5f, 0}, 1e-4f, "outside");
+    expectNear(b.closestPoint({0.2f, 0.3f, 0}), {0.2f, 0.3f, 0}, 1e-4f, "inside");
     auto& s = sphere("s", {10, 0, 0}, 1);
-    expectNear(s.closestPoint({10, 0, 4}), {10, 0, 1}, "sphere");
+    expectNear(s.closestPoint({10, 0, 4}), {10, 0, 1}, 1e-4f, "sphere");
 }
 
 TEST_F(Colliders, TakePartOnlyWhileEnabledOnAnActiveObject) {

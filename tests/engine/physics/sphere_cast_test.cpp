@@ -11,18 +11,14 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/shape_distance.h"
 #include "physics_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::Physics;
 using engine::RaycastHit;
 using engine::Vector3;
-
-void expectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
-}
+using testing_support::expectNear;
 
 struct ExpectedHit {
     const char* name;
@@ -75,8 +71,8 @@ TEST_F(SphereCasts, EveryHitWithItsPointAndNormalInOrderOfDistance) {
         const auto& want = expected[i];
         EXPECT_EQ(hits[i].collider->name(), want.name);
         EXPECT_NEAR(hits[i].distance, want.distance, 1e-3f) << want.name;
-        expectNear(hits[i].point, want.point, std::string(want.name) + " point");
-        expectNear(hits[i].normal, want.normal, std::string(want.name) + " normal");
+        expectNear(hits[i].point, want.point, 1e-3f, std::string(want.name) + " point");
+        expectNear(hits[i].normal, want.normal, 1e-3f, std::string(want.name) + " normal");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/tween/tweens.h"
+#include "support/expect_near.h"
 #include "tween_fixture.h"
 
 namespace {
@@ -18,12 +19,7 @@ using engine::Quaternion;
 using engine::RotateMode;
 using engine::Tweens;
 using engine::Vector3;
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 // Heading about y of the object's forward axis, in degrees.
 float heading(const GameObject& o) {

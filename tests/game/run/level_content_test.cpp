@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/foundation/data/content_validator.h"
-#include "support/content_folder.h"
-#include "support/engine_fixture.h"
+#include "support/shipped_content.h"
 
 namespace {
 
@@ -19,14 +17,11 @@ struct Fault {
 
 void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.name; }
 
-class BrokenLevels : public testing_support::EngineFixture, public ::testing::WithParamInterface<Fault> {};
+class BrokenLevels : public testing_support::ShippedContentCopy, public ::testing::WithParamInterface<Fault> {};
 
 // Each fault, written over a copy of the shipped content, is reported by the level check.
 TEST_P(BrokenLevels, AreReported) {
-    testing_support::ContentFolder content;
-    std::filesystem::copy(HEXRING_CONTENT_DIR, content.root(), std::filesystem::copy_options::recursive);
     content.write(GetParam().resource, GetParam().text);
-    e().resources().setRoot(content.root());
 
     std::vector<std::string> levelProblems;
     for (const auto& problem : hexring::ContentValidator::Run()) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "engine/data/json_mapping.h"
+#include "engine/data/json_value.h"
 #include "game/foundation/data/content_validator.h"
-#include "support/content_folder.h"
-#include "support/engine_fixture.h"
+#include "support/shipped_content.h"
 
 namespace {
 
@@ -23,27 +21,12 @@ struct Fault {
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 
-class ContentRules : public testing_support::EngineFixture, public ::testing::WithParamInterface<Fault> {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        std::filesystem::copy(HEXRING_CONTENT_DIR, content.root(), std::filesystem::copy_options::recursive);
-        e().resources().setRoot(content.root());
-    }
-    void edit(const std::string& asset, const std::function<void(Json&)>& change) {
-        const auto file = content.root() / (asset + ".json");
-        Json document = engine::JsonMapping::parse(testing_support::readFile(file));
-        change(document);
-        testing_support::writeFile(file, document.dump(2));
-    }
-
-    testing_support::ContentFolder content;
-};
+class ContentRules : public testing_support::ShippedContentCopy, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(ContentRules, TheFaultIsReported) {
     ASSERT_TRUE(hexring::ContentValidator::Run().empty()) << "the copy starts clean";
     e().resources().unloadAll();
-    edit(GetParam().asset, GetParam().edit);
+    content.edit(GetParam().asset, GetParam().edit);
     const auto problems = hexring::ContentValidator::Run();
     std::string all;
     for (const auto& p : problems) all += p + "\n";

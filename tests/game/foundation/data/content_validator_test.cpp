@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/data/json_value.h"
 #include "game/foundation/data/content_validator.h"
-#include "support/content_folder.h"
-#include "support/engine_fixture.h"
+#include "support/shipped_content.h"
 
 namespace {
 
@@ -30,22 +28,16 @@ struct Fault {
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 
-class BrokenContent : public testing_support::EngineFixture, public ::testing::WithParamInterface<Fault> {};
+class BrokenContent : public testing_support::ShippedContentCopy, public ::testing::WithParamInterface<Fault> {
+protected:
+    BrokenContent() : ShippedContentCopy("RemoteConfigs") {}
+};
 
 // The shipped folder with one fault put in.
 TEST_P(BrokenContent, IsReported) {
-    testing_support::ContentFolder content;
-    const auto shipped = std::filesystem::path(HEXRING_CONTENT_DIR) / "RemoteConfigs";
-    for (const auto& file : std::filesystem::directory_iterator(shipped)) {
-        const std::string name = file.path().stem().string();
-        Json document = Json::parse(testing_support::readFile(file.path()));
-        if (name == GetParam().asset) {
-            if (!GetParam().change) continue;
-            GetParam().change(document);
-        }
-        content.write("RemoteConfigs/" + name, document.dump(2));
-    }
-    e().resources().setRoot(content.root());
+    const std::string asset = std::string("RemoteConfigs/") + GetParam().asset;
+    if (GetParam().change) content.edit(asset, GetParam().change);
+    else content.remove(asset);
     const auto problems = joined(ContentValidator::Run());
     EXPECT_NE(problems.find(GetParam().reported), std::string::npos) << problems;
 }

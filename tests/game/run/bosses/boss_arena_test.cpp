@@ -21,6 +21,7 @@
 #include "game/run/states/boss_state.h"
 #include "game/run/states/joystick.h"
 #include "support/child_named.h"
+#include "support/expect_near.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -53,12 +54,7 @@ const char* kArena = R"({"name": "BossArena", "position": {"x": 0, "y": 0, "z": 
     {"name": "EntryPoint", "position": {"x": 0, "y": 0, "z": 10}}]})";
 
 using testing_support::child;
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 class BossArena : public run_testing::RunTest {
 protected:
@@ -133,7 +129,7 @@ TEST_F(BossArena, TheEntryWalksThePlayerInThenStartsTheFight) {
     }
     EXPECT_TRUE(centredFirst);
     EXPECT_NEAR(frames, 30, 1);
-    expectNear(playerObject->transform().position(), {0, 0, 110});
+    expectNear(playerObject->transform().position(), {0, 0, 110}, 1e-3f);
     EXPECT_EQ(changes, (std::vector<StateChange>{{StateEnum::FinishState, StateEnum::EmptyState},
                                                  {StateEnum::EmptyState, StateEnum::BossState}}));
     entry.InteractEnter();
@@ -252,7 +248,7 @@ TEST_F(JoystickTest, TheHandleStaysWithinReachAndTheAxisIsAUnitVector) {
         expectNear(handle(), c.handleAt, 1e-3f);
         EXPECT_NEAR(stick->GetAxis().magnitude(), 1.0f, 1e-5f);
     }
-    expectNear(base(), {500, 500, 0});
+    expectNear(base(), {500, 500, 0}, 1e-3f);
     stick->ResetJoystick();
     EXPECT_EQ(stick->GetAxis(), Vector3::zero());
     EXPECT_EQ(stick->transform().localScale(), Vector3::zero());
@@ -262,8 +258,8 @@ TEST_F(JoystickTest, AnUnpinnedBaseTrailsTheFinger) {
     stick->isPinned = false;
     stick->SetJoystickPosition({500, 500});
     stick->SetJoystickHandlePosition({900, 500});
-    expectNear(handle(), {900, 500, 0});
-    expectNear(base(), {750, 500, 0});
+    expectNear(handle(), {900, 500, 0}, 1e-3f);
+    expectNear(base(), {750, 500, 0}, 1e-3f);
 }
 
 }  // namespace
