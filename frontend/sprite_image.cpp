@@ -1,11 +1,13 @@
 #include "frontend/sprite_image.h"
 
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include "engine/data/file_system.h"
+#include "engine/data/json_mapping_error.h"
+#include "engine/data/json_reader.h"
 #include "engine/log.h"
 
 namespace frontend {
@@ -43,8 +45,12 @@ std::optional<SpriteImage> SpriteImage::load(const std::filesystem::path& conten
     std::filesystem::path meta = *file;
     meta.replace_extension(".json");
     if (std::filesystem::exists(meta)) {
-        std::ifstream in(meta);
-        const auto json = nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json json;
+        try {
+            json = engine::JsonReader::parseSorted(engine::FileSystem::readFile(meta).value_or(""));
+        } catch (const engine::JsonMappingError&) {
+            json = nlohmann::json::value_t::discarded;
+        }
         const auto border = json.is_object() ? json.find("border") : json.end();
         if (json.is_object() && border != json.end() && border->is_object()) {
             auto side = [&](const char* key) {

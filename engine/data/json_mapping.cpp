@@ -1,13 +1,9 @@
 #include "engine/data/json_mapping.h"
 
+#include "engine/data/json_reader.h"
+
 namespace engine {
 
-Json JsonMapping::parse(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        throw JsonMappingError(std::string("malformed JSON: ") + e.what());
-    }
-}
+Json JsonMapping::parse(std::string_view text) { return JsonReader::parse(text); }
 
 }  // namespace engine

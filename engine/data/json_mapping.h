@@ -63,7 +63,7 @@ public:
         overwrite(target, std::string_view(text));
     }
 
-    // Text to a JSON value; malformed text throws JsonMappingError.
+    // Text to a JSON value; malformed or too deeply nested text throws JsonMappingError.
     static Json parse(std::string_view text);
 };
 
