@@ -55,6 +55,13 @@ void AutoSaveS::OnValidate() {
 void AutoSaveS::Save() {
     // Without a data folder nothing goes to disk (tests and tools run without one).
     if (dataFolder().empty()) return;
+    if (!_withheldBecause.empty()) {
+        if (!_withheldLogged) {
+            engine::Log::error("The save file of " + name() + " is not written in this run: " + _withheldBecause);
+            _withheldLogged = true;
+        }
+        return;
+    }
     engine::Json doc = engine::Json::object();
     for (const auto& f : fieldAccess()) {
         if (f.flags & engine::RuntimeData) doc[f.name] = f.get();
@@ -66,12 +73,23 @@ void AutoSaveS::Save() {
 void AutoSaveS::Load() {
     isLoaded = true;
     if (dataFolder().empty()) return;
+    // A file that cannot be read may still hold the player's progress: it is never written over.
+    const auto withhold = [&](const std::filesystem::path& file, const std::string& why) {
+        _withheldBecause = file.string() + " " + why;
+        engine::Log::error("The save file " + file.string() + " of " + name() + " " + why +
+                           "; using the editor values, and it is not written in this run");
+        RevertToEditorValues();
+    };
     const auto path = fullSavePath();
-    std::string text = engine::FileSystem::readFile(path).value_or("");
+    auto read = engine::FileSystem::read(path);
+    if (read.unreadable()) return withhold(path, "cannot be read (" + read.error + ")");
+    std::string text = std::move(read.text);
     std::filesystem::path readFrom = path;
     if (text.empty()) {
-        if (auto legacy = engine::FileSystem::readFile(LegacySavePath()); legacy && engine::FileSystem::isRegularFile(LegacySavePath())) {
-            text = *legacy;
+        auto legacy = engine::FileSystem::read(LegacySavePath());
+        if (legacy.unreadable()) return withhold(LegacySavePath(), "cannot be read (" + legacy.error + ")");
+        if (legacy.read()) {
+            text = std::move(legacy.text);
             readFrom = LegacySavePath();
         }
     }
@@ -98,9 +116,9 @@ void AutoSaveS::Load() {
         }
     } catch (const engine::JsonMappingError& e) {
         const auto aside = engine::FileSystem::keepAside(readFrom);
+        if (!aside) return withhold(readFrom, std::string("is damaged (") + e.what() + ") and cannot be kept aside");
         engine::Log::error("The save file " + readFrom.string() + " of " + name() + " cannot be read (" + e.what() +
-                           "); kept as " + (aside ? aside->string() : std::string("(could not be moved)")) +
-                           ", using the editor values");
+                           "); kept as " + aside->string() + ", using the editor values");
         RevertToEditorValues();
         return;
     }

@@ -48,6 +48,12 @@ public:
 protected:
     // Every marked field back to the asset's editor value.
     void RevertToEditorValues();
+
+private:
+    // Why the save file must not be written in this run (it could not be read, or not kept aside
+    // when damaged); empty while saving is fine.
+    std::string _withheldBecause;
+    bool _withheldLogged = false;
 };
 
 }  // namespace kelvaro

@@ -128,6 +128,10 @@ void Engine::setPersistentDataPath(const std::filesystem::path& folder) {
     _deviceId.reset();
     std::string error;
     if (!FileSystem::createDirectories(folder, &error)) Log::error(error);
+    // A write killed before its rename leaves its temporary file behind; nothing reads it.
+    for (const auto& leftover : FileSystem::removeLeftoverTemporaries(folder)) {
+        Log::info("Removed the unfinished write " + leftover.string());
+    }
     _preferences.open(folder / Preferences::fileName);
     _analytics.open(folder);
 }

@@ -1,14 +1,16 @@
 #include "engine/data/file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -16,6 +18,24 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<unsigned> g_tempCounter{0};
+
+constexpr std::string_view tempMark = ".tmp-";
+
+// The writer's process id when `name` is "NAME.tmp-PID-N", as writeFileAtomic names its files.
+std::optional<pid_t> temporaryWriter(std::string_view name) {
+    const auto mark = name.rfind(tempMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = name.substr(mark + tempMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    const auto digits = [](std::string_view s) {
+        return s.size() <= 18 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+    return static_cast<pid_t>(std::stoll(std::string(rest.substr(0, dash))));
+}
+
+bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
 void setError(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -64,15 +84,58 @@ bool FileSystem::writeFileAtomic(const Path& path, std::string_view content, std
     return true;
 }
 
+FileSystem::ReadResult FileSystem::read(const Path& path) {
+    using Outcome = ReadResult::Outcome;
+    const auto unreadable = [&](const std::string& why) { return ReadResult{Outcome::Unreadable, {}, why}; };
+    // Not blocking: a pipe in a file's place has no writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // Nothing can stand below a file, so that is no file either.
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return unreadable(std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int failure = errno;
+        ::close(fd);
+        if (S_ISDIR(info.st_mode)) return unreadable("a folder stands in its place");
+        return unreadable(failure ? std::strerror(failure) : "it is not a regular file");
+    }
+    ReadResult result{Outcome::Read, {}, {}};
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int failure = errno;
+            ::close(fd);
+            return unreadable(std::strerror(failure));
+        }
+        result.text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return result;
+}
+
 std::optional<std::string> FileSystem::readFile(const Path& path) {
+    auto result = read(path);
+    if (!result.read()) return std::nullopt;
+    return std::move(result.text);
+}
+
+std::vector<FileSystem::Path> FileSystem::removeLeftoverTemporaries(const Path& folder) {
+    std::vector<Path> removed;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        const auto writer = temporaryWriter(it->path().filename().string());
+        if (!writer || processRuns(*writer)) continue;
+        if (fs::remove(it->path(), ec)) removed.push_back(it->path());
+        ec.clear();
+    }
+    return removed;
 }
 
 bool FileSystem::exists(const Path& path) {

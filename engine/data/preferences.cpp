@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/file_system.h"
+#include "engine/data/json_reader.h"
 #include "engine/data/json_value.h"
 #include "engine/log.h"
 
@@ -77,10 +78,18 @@ void Preferences::open(const std::filesystem::path& file) {
     _values.clear();
     _dirty = false;
     _failing = false;
-    auto text = FileSystem::readFile(file);
-    if (!text) return;
+    _withheld = false;
+    const auto read = FileSystem::read(file);
+    if (read.unreadable()) {
+        // It may hold the player's progress: never written over in this run.
+        Log::error("The preferences file " + file.string() + " cannot be read (" + read.error +
+                   "); starting with empty preferences, and it is not written in this run");
+        _withheld = true;
+        return;
+    }
+    if (!read.read()) return;
     try {
-        const SortedJson doc = SortedJson::parse(*text);
+        const SortedJson doc = JsonReader::parseSorted(read.text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         decltype(_values) loaded;
         for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -107,8 +116,10 @@ void Preferences::open(const std::filesystem::path& file) {
         _values = std::move(loaded);
     } catch (const std::exception& e) {
         auto aside = FileSystem::keepAside(file);
-        Log::error("The preferences file " + file.string() + " is damaged (" + e.what() + "); kept as " +
-                   (aside ? aside->string() : std::string("(could not be moved)")) + ", starting with empty preferences");
+        _withheld = !aside;
+        Log::error("The preferences file " + file.string() + " is damaged (" + e.what() + "); " +
+                   (aside ? "kept as " + aside->string() : std::string("it cannot be kept aside, so it is not written in this run")) +
+                   ", starting with empty preferences");
         _values.clear();
     }
 }
@@ -117,6 +128,10 @@ bool Preferences::save() {
     if (_file.empty()) {
         _dirty = false;
         return true;
+    }
+    if (_withheld) {
+        _dirty = false;
+        return false;
     }
     SortedJson doc = SortedJson::object();
     auto& entries = doc.get_ref<SortedJson::object_t&>();

@@ -12,7 +12,8 @@ namespace engine {
 // The key-value preferences store: integers, floats and strings, kept in one JSON file. A key holds
 // one type; reading it as another type gives the default. Writes are atomic, so a killed process
 // loses at most what changed since the last save; a damaged file is logged, kept aside under a new
-// name and read as empty.
+// name and read as empty. A file that cannot be read, or kept aside, is read as empty and never
+// written over in that run.
 class Preferences {
 public:
     static constexpr const char* fileName = "preferences.json";
@@ -34,7 +35,7 @@ public:
     std::size_t count() const { return _values.size(); }
 
     bool dirty() const { return _dirty; }
-    // Writes the file now; false (logged once) when it cannot be written.
+    // Writes the file now; false (logged once) when it cannot, or must not, be written.
     bool save();
     void saveIfDirty() {
         if (_dirty) save();
@@ -51,6 +52,8 @@ private:
     std::filesystem::path _file;
     bool _dirty = false;
     bool _failing = false;
+    // The file could not be read, or not kept aside when damaged: it is never written over.
+    bool _withheld = false;
 };
 
 }  // namespace engine

@@ -31,12 +31,23 @@ bool valid(const std::string& id) {
 std::string DeviceIdentity::load(const std::filesystem::path& folder) {
     if (folder.empty()) return makeIdentifier();
     const auto file = folder / fileName;
-    if (auto text = FileSystem::readFile(file)) {
-        std::string id = *text;
+    const auto read = FileSystem::read(file);
+    if (read.unreadable()) {
+        // Keys are kept under the identifier: one this file may still hold is not written over.
+        Log::error("The device identifier in " + file.string() + " cannot be read (" + read.error +
+                   "); this run uses one of its own and leaves the file as it is");
+        return makeIdentifier();
+    }
+    if (read.read()) {
+        std::string id = read.text;
         while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
         if (valid(id)) return id;
+        if (!FileSystem::keepAside(file)) {
+            Log::error("The device identifier in " + file.string() +
+                       " is damaged and cannot be kept aside; this run uses one of its own");
+            return makeIdentifier();
+        }
         Log::error("The device identifier in " + file.string() + " is damaged; a new one is made");
-        FileSystem::keepAside(file);
     }
     std::string id = makeIdentifier();
     std::string error;

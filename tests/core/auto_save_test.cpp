@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -155,6 +157,61 @@ INSTANTIATE_TEST_SUITE_P(AutoSave, AutoSaveDamaged,
                                            DamagedCase{"text_for_number", R"({"upgradeName": "x", "level": "3"})"},
                                            DamagedCase{"null_for_enum", R"({"upgradeName": "x", "tier": null})"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file that cannot be read, or a damaged one that cannot be moved out of the way, may still be
+// the player's progress: the asset runs on its editor values and that file is never written over.
+struct WithheldCase {
+    const char* name;
+    void (*prepare)(const std::filesystem::path& saveFile);
+    const char* logged;
+};
+
+void PrintTo(const WithheldCase& c, std::ostream* os) { *os << c.name; }
+
+class AutoSaveWithheld : public AutoSave, public ::testing::WithParamInterface<WithheldCase> {};
+
+TEST_P(AutoSaveWithheld, KeepsTheFileByteForByteAndSavesNothingThisRun) {
+    GetParam().prepare(saveFile());
+    const bool folder = std::filesystem::is_directory(saveFile());
+    const std::string before = folder ? std::string() : readFile(saveFile());
+    auto& asset = load();
+    EXPECT_EQ(asset.level, 1);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, GetParam().logged), 1u);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Warning, "Can Not Found Save"), 0u) << "it is there";
+    asset.level = 4;
+    asset.Save();
+    asset.Save();
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "is not written in this run"), 2u)
+        << "once on loading, once on the first save";
+    if (folder) EXPECT_TRUE(std::filesystem::is_directory(saveFile()));
+    else EXPECT_EQ(readFile(saveFile()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AutoSave, AutoSaveWithheld,
+    ::testing::Values(
+        WithheldCase{"folder_in_its_place", [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "x"); },
+                     "cannot be read (a folder stands in its place)"},
+        WithheldCase{"damaged_and_every_aside_name_taken",
+                     [](const std::filesystem::path& file) {
+                         writeFile(file, R"({"level": "broken)");
+                         for (int n = 1; n < 10000; ++n) writeFile(file.string() + ".damaged-" + std::to_string(n), "");
+                     },
+                     "cannot be kept aside"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Permissions bind every user but the super-user, for whom such a file still reads.
+TEST_F(AutoSave, AFileThePlayerMayNotReadIsLeftAsItIs) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the super-user reads every file";
+    writeFile(saveFile(), R"({"level": 9})");
+    std::filesystem::permissions(saveFile(), std::filesystem::perms::none);
+    auto& asset = load();
+    asset.Save();
+    std::filesystem::permissions(saveFile(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(asset.level, 1);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error, "cannot be read (Permission denied)"), 1u);
+    EXPECT_EQ(readFile(saveFile()), R"({"level": 9})");
+}
 
 TEST_F(AutoSave, ASaveKilledHalfWayLeavesTheOldFileReadable) {
     writeFile(saveFile(), R"({"level": 5})");

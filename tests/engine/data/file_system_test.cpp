@@ -82,6 +82,21 @@ TEST_F(FileSystemTest, ReadGivesNothingForWhatIsNotAReadableFile) {
     EXPECT_EQ(FileSystem::readFile(root / "pipe"), std::nullopt) << "must not block on a pipe";
 }
 
+// What is not there may be made anew; what cannot be read may hold data and must not be replaced.
+TEST_F(FileSystemTest, ReadTellsAnAbsentFileFromOneThatCannotBeRead) {
+    put(root / "file", "text");
+    ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(FileSystem::read(root / "absent").absent());
+    EXPECT_TRUE(FileSystem::read(root / "file" / "below").absent()) << "nothing stands below a file";
+    const auto folder = FileSystem::read(root);
+    EXPECT_TRUE(folder.unreadable());
+    EXPECT_EQ(folder.error, "a folder stands in its place");
+    EXPECT_TRUE(FileSystem::read(root / "pipe").unreadable());
+    const auto file = FileSystem::read(root / "file");
+    ASSERT_TRUE(file.read());
+    EXPECT_EQ(file.text, "text");
+}
+
 TEST_F(FileSystemTest, KeepAsideTakesTheNextFreeName) {
     const fs::path file = root / "preferences.json";
     for (const char* content : {"one", "two", "three"}) {

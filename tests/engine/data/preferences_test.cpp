@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -230,6 +231,61 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedFile,
                                            R"({"a": {"float": null}})", R"({"a": {"float": 1e39}})",
                                            R"({"a": {"string": 2}})",
                                            R"({"good": {"int": 1}, "bad": {"string": ["x"]}})"));
+
+// What cannot be read, or moved out of the way when damaged, may hold the player's progress: the
+// game runs on empty preferences and never writes over it in that run.
+struct UntouchableFile {
+    const char* name;
+    void (*prepare)(const fs::path& file);
+    const char* logged;
+};
+
+void PrintTo(const UntouchableFile& c, std::ostream* os) { *os << c.name; }
+
+class UntouchablePreferences : public PreferencesTest, public ::testing::WithParamInterface<UntouchableFile> {};
+
+TEST_P(UntouchablePreferences, AreReadAsEmptyAndNeverWrittenOver) {
+    GetParam().prepare(file());
+    const std::string before = fs::is_directory(file()) ? std::string() : *onDisk();
+    e().setPersistentDataPath(folder);
+    EXPECT_EQ(prefs().count(), 0u);
+    EXPECT_EQ(Log::count(LogLevel::Error, GetParam().logged), 1u);
+    prefs().setInt("coins", 3);
+    step();
+    EXPECT_FALSE(prefs().save());
+    e().quit();
+    if (before.empty()) EXPECT_TRUE(fs::is_directory(file()));
+    else EXPECT_EQ(onDisk(), before);
+    EXPECT_EQ(prefs().getInt("coins"), 3) << "the run goes on with what it has";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UntouchablePreferences,
+    ::testing::Values(
+        UntouchableFile{"folder_in_its_place", [](const fs::path& file) { fs::create_directories(file / "x"); },
+                        "cannot be read (a folder stands in its place)"},
+        UntouchableFile{"damaged_and_every_aside_name_taken",
+                        [](const fs::path& file) {
+                            std::ofstream(file) << "{\"coins\": ";
+                            for (int n = 1; n < 10000; ++n) std::ofstream(file.string() + ".damaged-" + std::to_string(n));
+                        },
+                        "cannot be kept aside"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A write killed between writing and renaming leaves its temporary file; the next start removes
+// it, and only such files of processes that no longer run.
+TEST_F(PreferencesTest, UnfinishedWritesOfEarlierRunsAreRemovedAtStart) {
+    const std::vector<std::string> leftovers{"preferences.json.tmp-999999999-0", "VaroSave/spell_data.json.tmp-999999998-12"};
+    const std::vector<std::string> kept{"notes.tmp-999999999",   "a.tmp-x-1",          "b.tmp-1-",
+                                        "c.tmp--1",              "d.tmp-999999999-1a", ".tmp-999999999-0",
+                                        "e.tmp-" + std::to_string(::getpid()) + "-0", "preferences.json"};
+    fs::create_directories(folder / "VaroSave");
+    for (const auto& name : leftovers) std::ofstream(folder / name) << "half";
+    for (const auto& name : kept) std::ofstream(folder / name) << "{}";
+    e().setPersistentDataPath(folder);
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+}
 
 TEST_F(PreferencesTest, ALeftoverTemporaryFileFromAKilledSaveIsNotRead) {
     prefs().setInt("coins", 1);

@@ -69,6 +69,24 @@ TEST_F(DeviceIdentityTest, ADamagedIdentifierIsKeptAsideAndReplaced) {
     }
 }
 
+// Keys are kept under the identifier, so one that may still be in the file is never written over:
+// the run uses one of its own.
+TEST_F(DeviceIdentityTest, AnIdentifierThatCannotBeReadOrKeptAsideIsLeftAsItIs) {
+    const fs::path folder = useDataFolder();
+    const fs::path file = folder / DeviceIdentity::fileName;
+    fs::create_directories(file / "x");
+    EXPECT_TRUE(wellFormed(DeviceIdentity::load(folder)));
+    EXPECT_EQ(Log::count(LogLevel::Error, "cannot be read (a folder stands in its place)"), 1u);
+    EXPECT_TRUE(fs::is_directory(file / "x"));
+
+    fs::remove_all(file);
+    std::ofstream(file) << "damaged";
+    for (int n = 1; n < 10000; ++n) std::ofstream(file.string() + ".damaged-" + std::to_string(n));
+    EXPECT_TRUE(wellFormed(DeviceIdentity::load(folder)));
+    EXPECT_EQ(Log::count(LogLevel::Error, "cannot be kept aside"), 1u);
+    EXPECT_EQ(FileSystem::readFile(file), "damaged");
+}
+
 TEST_F(DeviceIdentityTest, AnIdentifierWrittenByHandStillReads) {
     const fs::path folder = useDataFolder();
     const std::string id = "0123456789ABCDEF0123456789abcdef";
