@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/autoplay.h"
+#include "app/output_line.h"
 #include "engine/engine.h"
 #include "frontend/frontend.h"
 #include "game/foundation/config/remote_config_loader.h"
@@ -40,10 +41,11 @@ std::optional<int> afterFrame(const AppOptions& options, engine::Engine& e, std:
         }
     }
     if (options.printConfig && RemoteConfigLoader::IsSettled()) {
-        std::printf("%s\n", RemoteConfigLoader::ResolvedConfiguration().dump().c_str());
-        std::fflush(stdout);
+        std::string error;
+        const bool printed = OutputLine::Write(stdout, RemoteConfigLoader::ResolvedConfiguration().dump(), error);
+        if (!printed) std::fprintf(stderr, "hexring: the configuration could not be printed: %s\n", error.c_str());
         e.quit();
-        return 0;
+        return printed ? 0 : 1;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/output_line.h"
 #include "engine/engine.h"
 #include "engine/signals/delegate.h"
 #include "engine/ui/event_system.h"
@@ -55,6 +56,7 @@ void Autoplay::afterFrame(engine::Engine& engine) {
         if (_pauseLeft == PauseFrames) {
             release();
             report(_success ? "boss_killed" : "stopped", seconds);
+            if (_finished) return;
             if (++_played >= _levels) {
                 _finished = true;
                 return;
@@ -146,8 +148,13 @@ void Autoplay::report(const char* result, double seconds) {
     line["result"] = result;
     line["state"] = _lastState == StateEnum::None ? std::string("None") : std::string(ToString(_lastState));
     line["seconds"] = std::round(seconds * 1000.0) / 1000.0;
-    std::fprintf(_out, "%s\n", line.dump().c_str());
-    std::fflush(_out);
+    std::string error;
+    if (!OutputLine::Write(_out, line.dump(), error)) {
+        // What the run is for no longer arrives: it ends, and says so.
+        std::fprintf(stderr, "hexring: the autoplay line could not be written: %s\n", error.c_str());
+        _exitStatus = 1;
+        _finished = true;
+    }
 }
 
 }  // namespace hexring

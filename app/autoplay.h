@@ -36,7 +36,7 @@ public:
     // After every frame: looks at the game and queues the pointer input of the next one.
     void afterFrame(engine::Engine& engine);
     bool finished() const { return _finished; }
-    // 1 once a level timed out.
+    // 1 once a level timed out or a line could not be written.
     int exitStatus() const { return _exitStatus; }
 
 private:

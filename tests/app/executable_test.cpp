@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -135,24 +136,78 @@ TEST(Executable, PrintConfigShowsTheDocumentAppliedOverTheDefaults) {
     EXPECT_EQ(printed["level_end_tap_timing_duration"], 2.5);
     EXPECT_EQ(printed["ignore_level_count_in_loop"], 1);
     EXPECT_EQ(printed["coin_pack_small_amount"], 900);
-    const auto& bosses = printed["boss_order"]["bossConfigs"];
+    const auto& bosses = printed["boss_order"]["defaultProperties"]["bossConfigs"];
     ASSERT_EQ(bosses.size(), 2u);
     EXPECT_EQ(bosses[0]["bossId"], "valkyrie_first");
     EXPECT_EQ(bosses[0]["chestReward"], "iron_chest");  // the asset's second boss fills in what is left out
     EXPECT_EQ(bosses[1]["order"], 50);
 }
 
+// Fed back as the remote document, what --print-config prints resolves to the same configuration,
+// with nothing to complain about: over the shipped defaults, and over a document that changes some.
+TEST(Executable, ThePrintedConfigurationIsARemoteDocumentThatResolvesToItself) {
+    const TemporaryFolder folder("hexring-round-trip");
+    std::ofstream(folder / "changed.json") << fixtureDocument;
+    for (const char* start : {"", "changed.json"}) {
+        SCOPED_TRACE(*start ? start : "shipped defaults");
+        const std::string data = " --data-dir " + (folder / "data").string();
+        const std::string remote = *start ? " --remote-config " + (folder / start).string() : std::string();
+        auto first = run("--headless --print-config" + data + remote, "2>/dev/null");
+        ASSERT_EQ(first.status, 0) << first.output;
+        std::ofstream(folder / "printed.json") << first.output;
+        auto again = run("--headless --print-config --log-level error" + data + " --remote-config " +
+                             (folder / "printed.json").string(),
+                         ("2>" + (folder / "errors.txt").string()).c_str());
+        ASSERT_EQ(again.status, 0) << again.output;
+        EXPECT_EQ(nlohmann::json::parse(again.output), nlohmann::json::parse(first.output));
+        std::ifstream errors(folder / "errors.txt");
+        const std::string logged(std::istreambuf_iterator<char>(errors), {});
+        EXPECT_EQ(logged.find("Remote configuration"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("BossOrderRemoteConfig"), std::string::npos) << logged;
+    }
+}
+
+// A report that cannot be written is a failed run, said in one line.
+TEST(Executable, OutputThatCannotBeWrittenEndsWithStatusOne) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const TemporaryFolder folder("hexring-full-output");
+    const std::string data = " --data-dir " + (folder / "data").string();
+    for (const char* args : {"--headless --print-config", "--headless --autoplay 1 --level-timeout 2"}) {
+        SCOPED_TRACE(args);
+        auto r = run(std::string(args) + " --log-level error" + data, "2>&1 >/dev/full");
+        EXPECT_EQ(r.status, 1) << r.output;
+        const auto said = r.output.find("hexring: ");
+        ASSERT_NE(said, std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("could not be", said), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("hexring: ", said + 1), std::string::npos) << "one line: " << r.output;
+    }
+}
+
 TEST(Executable, ARemoteConfigurationThatCannotBeUsedIsOneLineAndStatusTwo) {
     const TemporaryFolder folder("hexring-bad-remote");
     std::ofstream(folder / "array.json") << "[1, 2]";
     std::ofstream(folder / "broken.json") << "{\n\"a\": ";
-    for (const char* name : {"missing.json", "array.json", "broken.json"}) {
+    std::ofstream(folder / "deep.json") << "{\"a\": " << std::string(60000, '[') << std::string(60000, ']') << "}";
+    for (const char* name : {"missing.json", "array.json", "broken.json", "deep.json"}) {
         const auto file = (folder / name).string();
         auto r = run("--headless --frames 5 --data-dir " + (folder / "data").string() + " --remote-config " + file);
         EXPECT_EQ(r.status, 2) << name << ": " << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_NE(r.output.find(file), std::string::npos) << r.output;
     }
+}
+
+// A member that carries its document as text is read when its feature resolves: too deep, it is
+// that feature's error, and the game goes on.
+TEST(Executable, AMemberNestedTooDeepIsLoggedAndTheRunGoesOn) {
+    const TemporaryFolder folder("hexring-deep-member");
+    const std::string cards = "{\\\"remoteSpellAffectors\\\": " + std::string(60000, '[') + std::string(60000, ']') + "}";
+    std::ofstream(folder / "remote.json") << "{\"spell_affectors\": \"" << cards << "\"}";
+    auto r = run("--headless --frames 30 --log-level error --data-dir " + (folder / "data").string() + " --remote-config " +
+                 (folder / "remote.json").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("spell-card document cannot be read: JSON nested deeper than 256 levels"), std::string::npos)
+        << r.output.substr(0, 2000);
 }
 
 // Until the bosses fight back, the first level ends in the arena when its time runs out.
@@ -167,6 +222,23 @@ TEST(Executable, TheBotReachesTheBossArenaAndReportsTheTimeout) {
     EXPECT_EQ(line["result"], "timeout");
     EXPECT_EQ(line["state"], "BossState");
     EXPECT_NEAR(line["seconds"].get<double>(), 90.0, 0.05);
+}
+
+// Save files the game cannot use are never written over: a damaged one that cannot be moved aside
+// and one that cannot be read (a folder in its place) are as they were after a run that saves.
+TEST(Executable, SavesItCannotUseAreLeftByteForByte) {
+    TemporaryFolder folder("hexring-kept-saves");
+    const auto saves = folder / "data" / "VaroSave";
+    std::filesystem::create_directories(saves / "upgrade_power.json" / "inside");
+    const std::string damaged = R"({"savedSpellOrders": [{"affectorIds": [1, )";
+    std::ofstream(saves / "spell_data.json") << damaged;
+    for (int n = 1; n < 10000; ++n) std::ofstream(saves / ("spell_data.json.damaged-" + std::to_string(n)));
+    auto r = run("--headless --frames 30 --data-dir " + (folder / "data").string(), "2>&1 >/dev/null");
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(saves / "spell_data.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    EXPECT_TRUE(std::filesystem::is_directory(saves / "upgrade_power.json" / "inside"));
+    EXPECT_NE(r.output.find("spell_data.json of SpellData is damaged"), std::string::npos) << r.output;
 }
 
 }  // namespace

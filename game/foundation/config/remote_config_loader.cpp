@@ -32,6 +32,8 @@ const engine::StartupHook loadHook(engine::StartupPhase::BeforeSceneLoad, "Remot
                                    &RemoteConfigLoader::LoadConfigs);
 
 int g_resolutions = 0;
+// The store products' record as resolved: only its amounts and orders are stored, each under its key.
+std::optional<IAPProductProperties> g_products;
 
 constexpr const char* debuggerKey = "sr_debugger_is_active";
 
@@ -157,6 +159,7 @@ void iapOffers() { resolve<IAPOfferRemoteConfig>("IAPOfferRemoteConfig"); }
 void iapProducts() {
     const auto& asset = firstOf<IAPProductRemoteConfig>("IAPProductRemoteConfig");
     const auto record = readRecord(asset);
+    g_products = record;
     const auto featureKeys = RemoteConfigRules::FeatureKeys();
     const auto store = [&](const std::string& key, int value) {
         if (featureKeys.count(key)) {
@@ -292,6 +295,7 @@ engine::Json storedJson(const std::any& value) {
 void RemoteConfigLoader::LoadConfigs() {
     RemoteConfigContainer::RemoteKeyValuePairs = {};
     g_resolutions = 0;
+    g_products.reset();
     sdk().addLoadedHandler(&RemoteConfigLoader::OsprelCoreOnRemoteConfigLoaded);
 }
 
@@ -322,10 +326,21 @@ engine::Json RemoteConfigLoader::ResolvedConfiguration() {
     for (const auto& scalar : scalarSwitches()) {
         std::visit([&](const auto* value) { out[scalar.key] = engine::toJson(*value); }, scalar.value);
     }
+    // What is not stored as one record goes out as the document its step reads.
+    if (auto* products = FirstRemoteConfig<IAPProductRemoteConfig>(); products && g_products) {
+        out[products->remoteConfigKey] = engine::toJson(*g_products);
+    }
+    auto* cards = FirstRemoteConfig<SpellAffectorsRemoteConfig>();
+    if (SpellDataSo* spells = ScriptableObjectManager::SpellData(); cards && spells) {
+        out[cards->remoteConfigKey] = spells->WriteRemoteSpellAffectors();
+    }
+    out[debuggerKey] = engine::Engine::current().debugOptions().isInitialized();
     if (auto* bosses = FirstRemoteConfig<BossOrderRemoteConfig>()) {
         BossConfigList order;
         for (int i = 0; i < bosses->GetBossCount(); ++i) order.bossConfigs.push_back(bosses->GetBossConfig(i));
-        out[bosses->remoteConfigKey] = engine::toJson(order);
+        engine::Json document = engine::Json::object();
+        document["defaultProperties"] = engine::toJson(order);
+        out[bosses->remoteConfigKey] = std::move(document);
     }
     return out;
 }

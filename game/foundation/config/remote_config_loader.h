@@ -20,8 +20,10 @@ public:
     static int ResolutionCount();
     // A resolution has run and the boss order has taken its document.
     static bool IsSettled();
-    // What the game made of the configuration: every stored key with its record or integer, the
-    // scalar switches under their remote keys, and the boss order, sorted, under its key.
+    // What the game made of the configuration, as a remote document that resolves to it again:
+    // every stored key with its record or integer, the scalar switches and the debug switch under
+    // their remote keys, the store products' record, the spell cards' document, and the boss
+    // order, sorted, in the shape its document has.
     static engine::Json ResolvedConfiguration();
 };
 

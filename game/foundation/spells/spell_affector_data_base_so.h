@@ -69,6 +69,8 @@ public:
     virtual bool CloneRemoteData(const std::string& json);
     // The card as it is written out: its kind's data, then "power" and "powerEvolve".
     virtual engine::Json WriteData() const;
+    // The same of the data the card plays with: its remote data once delivered.
+    virtual engine::Json WriteRemoteData() const { return WriteData(); }
 
     // The chain the card belongs to; set when the loadout links its chains. Valid for the call.
     const SpellAffectorGroup* connectedGroup() const;

@@ -48,6 +48,7 @@ public:
     engine::Json WriteData() const override {
         return engine::fieldsToJson(static_cast<const Derived&>(*this), dataFields());
     }
+    engine::Json WriteRemoteData() const override { return engine::fieldsToJson(RemoteData(), dataFields()); }
 };
 
 }  // namespace hexring

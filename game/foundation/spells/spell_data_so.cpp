@@ -339,4 +339,12 @@ bool SpellDataSo::ApplyRemoteSpellAffectors(const std::string& documentText) {
     return allApplied;
 }
 
+engine::Json SpellDataSo::WriteRemoteSpellAffectors() const {
+    engine::Json cards = engine::Json::array();
+    for (const auto& card : table()) cards.push_back(card ? card->WriteRemoteData() : engine::Json::object());
+    engine::Json document = engine::Json::object();
+    document["remoteSpellAffectors"] = std::move(cards);
+    return document;
+}
+
 }  // namespace hexring

@@ -104,6 +104,8 @@ public:
     // elements past the table are logged and left out. Empty text (no document) changes nothing.
     // False when anything was refused.
     bool ApplyRemoteSpellAffectors(const std::string& documentText);
+    // The document that would give every card the data it has now: its remote data, or its own.
+    engine::Json WriteRemoteSpellAffectors() const;
 
 private:
     const std::vector<engine::Ref<SpellAffectorDataBaseSo>>& table() const;

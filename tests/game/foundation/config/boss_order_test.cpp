@@ -144,6 +144,17 @@ TEST_F(BossOrder, TakesBossesAsSentThatNoRuleOfTheArenaNeeds) {
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(BossOrder, AHundredThousandBossesOfOneIdAreTakenWithoutAWord) {
+    auto order = make({boss("a", 1)});
+    std::string document = R"({"defaultProperties": {"bossConfigs": [)";
+    for (int i = 0; i < 100000; ++i) document += std::string(i ? "," : "") + R"({"bossId": "same", "order": 1})";
+    document += "]}}";
+    order->CloneRemoteData(document);
+    step();
+    EXPECT_EQ(order->GetBossCount(), 100000);
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(BossOrder, AnAssetUnloadedBeforeItsFrameTakesNothingAndLeavesNoPendingWork) {
     auto order = make({boss("a", 1)});
     order->CloneRemoteData(R"({"defaultProperties": {"bossConfigs": [{"bossId": "late", "order": 1}]}})");

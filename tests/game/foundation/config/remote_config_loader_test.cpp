@@ -222,6 +222,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"empty_level_order", "level_order", R"({"levelIndexes": []})", "levelIndexes is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// However many entries break a rule, the document costs one line naming the first and the count.
+TEST_F(RemoteConfigPipeline, AListBreakingARuleInEveryEntryIsOneLine) {
+    std::string pets = R"({"pets": {"pets": [)";
+    for (int i = 0; i < 100000; ++i) pets += std::string(i ? "," : "") + R"({"element": 1})";
+    startAndLoad(pets + "]}}");
+    EXPECT_EQ(engine::Log::count(LogLevel::Error, "'pets'"), 1u);
+    EXPECT_EQ(engine::Log::count(LogLevel::Error, "pets[0].element is 1, which is no Elements (100000 problems in pets)"), 1u);
+    const auto& asset = first<PetRemoteConfig>();
+    EXPECT_EQ(asset.RemoteProperties(), asset.defaultProperties);
+}
+
 // Only two assets ship: every other kind logs its absence and the two still resolve.
 TEST_F(RemoteConfigPipeline, AKindWithoutItsAssetIsLoggedAndTheRestResolves) {
     testing_support::ContentFolder content;
@@ -348,7 +359,7 @@ TEST_F(RemoteConfigPipeline, TheResolvedConfigurationIsSettledOneFrameAfterTheEv
     EXPECT_EQ(printed["coin_pack_small_amount"], 5000);
     // Two bosses, matched by position with the asset's first two, sorted by their new orders.
     const auto& defaults = first<BossOrderRemoteConfig>().defaultProperties.bossConfigs;
-    const auto& order = printed["boss_order"]["bossConfigs"];
+    const auto& order = printed["boss_order"]["defaultProperties"]["bossConfigs"];
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0]["bossId"], defaults[1].bossId);
     EXPECT_EQ(order[0]["order"], 1);
