@@ -173,14 +173,8 @@ struct Pose {
 
 // The same test as RectTransform::containsScreenPoint, on a pose worked out already.
 bool hits(const Rect& rect, const Pose& pose, Vector2 point) {
-    if (pose.scale.x == 0.0f || pose.scale.y == 0.0f) return false;
-    const Vector3 normal = pose.rotation * Vector3{0, 0, 1};
-    if (std::abs(normal.z) < 1e-6f) return false;
-    const Vector3 origin{point.x, point.y, 0};
-    const float along = Vector3::dot(pose.position - origin, normal) / normal.z;
-    const Vector3 r = Quaternion::inverse(pose.rotation) * (Vector3{point.x, point.y, along} - pose.position);
-    const Vector2 local{r.x / pose.scale.x, r.y / pose.scale.y};
-    return std::isfinite(local.x) && std::isfinite(local.y) && rect.contains(local);
+    Vector2 local;
+    return RectTransform::screenPointToLocal(point, pose.position, pose.rotation, pose.scale, local) && rect.contains(local);
 }
 
 struct Mask {
@@ -194,6 +188,7 @@ template <class Visit>
 void Canvas::walk(Visit&& visit) const {
     std::vector<Mask> masks;
     std::vector<Graphic*> graphics;
+    std::vector<const CanvasGroup*> groups;  // of the object at hand
     CanvasGroup::State above;
     if (const GameObject* p = gameObject().parent()) above = CanvasGroup::stateOf(*p);
     int depth = 0;
@@ -202,8 +197,7 @@ void Canvas::walk(Visit&& visit) const {
         if (!o.activeInHierarchy()) return;
         const RectTransform* rt = nullptr;
         const RectMask* mask = nullptr;
-        CanvasGroup::State own;
-        bool ignoresParents = false;
+        groups.clear();
         const std::size_t firstGraphic = graphics.size();
         for (const auto& c : o.components()) {
             Component* component = c.get();
@@ -219,11 +213,7 @@ void Canvas::walk(Visit&& visit) const {
             } else if (auto* g = dynamic_cast<Graphic*>(component)) {
                 if (g->isActiveAndEnabled()) graphics.push_back(g);
             } else if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-                if (!group->enabled()) continue;
-                own.alpha *= group->alpha();
-                own.interactable = own.interactable && group->interactable();
-                own.blocksRaycasts = own.blocksRaycasts && group->blocksRaycasts();
-                ignoresParents = ignoresParents || group->ignoreParentGroups();
+                groups.push_back(group);
             } else if (auto* m = dynamic_cast<const RectMask*>(component)) {
                 if (m->enabled()) mask = m;
             } else if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
@@ -234,10 +224,8 @@ void Canvas::walk(Visit&& visit) const {
                 }
             }
         }
-        const CanvasGroup::State state =
-            ignoresParents ? own
-                           : CanvasGroup::State{inherited.alpha * own.alpha, inherited.interactable && own.interactable,
-                                                inherited.blocksRaycasts && own.blocksRaycasts};
+        // Most objects carry no group and take their parent's state as it is.
+        const CanvasGroup::State state = groups.empty() ? inherited : CanvasGroup::combine(groups, inherited);
         if (mask && rt) masks.push_back({rt->rect(), pose});
         const Rect rect = rt ? rt->rect() : Rect{};
         for (std::size_t i = firstGraphic; i < graphics.size(); ++i) visit(*graphics[i], state, masks, pose, rect, depth++);

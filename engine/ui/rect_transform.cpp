@@ -232,16 +232,7 @@ Rect RectTransform::screenRect() const {
 bool RectTransform::screenPointToLocal(Vector2 point, Vector2& local) const {
     if (!hasGameObject()) return false;
     const Transform& t = gameObject().transform();
-    const Vector3 scale = t.lossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return false;
-    // Meet the rectangle's plane along the view axis (+z), the way an overlay is looked at.
-    const Vector3 normal = t.rotation() * Vector3{0, 0, 1};
-    if (std::abs(normal.z) < 1e-6f) return false;
-    const Vector3 origin{point.x, point.y, 0};
-    const float along = Vector3::dot(t.position() - origin, normal) / normal.z;
-    const Vector3 hit{point.x, point.y, along};
-    local = xy(t.inverseTransformPoint(hit));
-    return std::isfinite(local.x) && std::isfinite(local.y);
+    return screenPointToLocal(point, t.position(), t.rotation(), t.lossyScale(), local);
 }
 
 bool RectTransform::containsScreenPoint(Vector2 point) const {
