@@ -8,12 +8,12 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/canvas.h"
 #include "frontend/letterbox.h"
 #include "frontend/sprite_image.h"
 #include "frontend/world_scene.h"
 
 namespace engine {
-class Graphic;
 class Image;
 class RawImage;
 class Text;
@@ -44,8 +44,8 @@ public:
 
     // Returns how many graphics were drawn.
     int paintCanvases(ImDrawList& list, const Letterbox& letterbox);
-    // One graphic, as the canvases do it; false when it shows nothing (transparent, or empty).
-    bool paint(ImDrawList& list, const Letterbox& letterbox, const engine::Graphic& graphic);
+    // One graphic as its canvas draws it; false when it shows nothing (transparent, or empty).
+    bool paint(ImDrawList& list, const Letterbox& letterbox, const engine::Canvas::DrawnGraphic& drawn);
     // The labels of the world through its camera, over the letterbox's viewport.
     void paintLabels(ImDrawList& list, const Letterbox& letterbox, const WorldScene& scene);
 

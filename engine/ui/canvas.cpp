@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <typeinfo>
 
@@ -180,7 +181,13 @@ bool hits(const Rect& rect, const Pose& pose, Vector2 point) {
 struct Mask {
     Rect rect;
     Pose pose;
+    // The screen left by this mask and those above it in the canvas.
+    Vector2 clipMin;
+    Vector2 clipMax;
 };
+
+Vector2 lower(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vector2 upper(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
 }  // namespace
 
@@ -226,8 +233,16 @@ void Canvas::walk(Visit&& visit) const {
         }
         // Most objects carry no group and take their parent's state as it is.
         const CanvasGroup::State state = groups.empty() ? inherited : CanvasGroup::combine(groups, inherited);
-        if (mask && rt) masks.push_back({rt->rect(), pose});
         const Rect rect = rt ? rt->rect() : Rect{};
+        if (mask && rt) {
+            const Rect onScreen = RectTransform::screenRect(rect, pose.position, pose.rotation, pose.scale);
+            Vector2 clipMin = onScreen.min(), clipMax = onScreen.max();
+            if (!masks.empty()) {
+                clipMin = upper(masks.back().clipMin, clipMin);
+                clipMax = lower(masks.back().clipMax, clipMax);
+            }
+            masks.push_back({rect, pose, clipMin, clipMax});
+        }
         for (std::size_t i = firstGraphic; i < graphics.size(); ++i) visit(*graphics[i], state, masks, pose, rect, depth++);
         graphics.resize(firstGraphic);
         for (const auto& child : o.children()) recurse(recurse, *child, pose.child(child->transform()), state);
@@ -259,11 +274,29 @@ void Canvas::raycast(Vector2 point, std::vector<RaycastResult>& out) const {
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }
 
-std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
-    std::vector<Graphic*> out;
+std::vector<Canvas::DrawnGraphic> Canvas::graphicsInDrawOrder() const {
+    std::vector<DrawnGraphic> out;
     if (!isActiveAndEnabled()) return out;
-    walk([&](Graphic& g, const CanvasGroup::State&, const std::vector<Mask>&, const Pose&, const Rect&, int) {
-        out.push_back(&g);
+    // Masks above a canvas that sorts on its own still clip what it draws.
+    bool clippedAbove = false;
+    constexpr float far = std::numeric_limits<float>::infinity();
+    Vector2 aboveMin{-far, -far}, aboveMax{far, far};
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        const auto* mask = o->getComponent<RectMask>();
+        const auto* maskRect = mask && mask->enabled() ? o->getComponent<RectTransform>() : nullptr;
+        if (!maskRect) continue;
+        const Rect r = maskRect->screenRect();
+        aboveMin = upper(aboveMin, r.min());
+        aboveMax = lower(aboveMax, r.max());
+        clippedAbove = true;
+    }
+    walk([&](Graphic& g, const CanvasGroup::State& state, const std::vector<Mask>& masks, const Pose&, const Rect&, int) {
+        DrawnGraphic drawn{&g, state.alpha, clippedAbove || !masks.empty(), aboveMin, aboveMax};
+        if (!masks.empty()) {
+            drawn.clipMin = upper(drawn.clipMin, masks.back().clipMin);
+            drawn.clipMax = lower(drawn.clipMax, masks.back().clipMax);
+        }
+        out.push_back(drawn);
     });
     return out;
 }

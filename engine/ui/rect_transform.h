@@ -59,6 +59,9 @@ public:
     std::array<Vector3, 4> worldCorners() const;
     // The world corners' bounding rectangle.
     Rect screenRect() const;
+    // The same for `rect` under a transform at that world position, rotation and scale.
+    static std::array<Vector3, 4> worldCorners(const Rect& rect, Vector3 position, Quaternion rotation, Vector3 scale);
+    static Rect screenRect(const Rect& rect, Vector3 position, Quaternion rotation, Vector3 scale);
     // Whether a screen point falls inside the rectangle (its transform's plane is met along the
     // view axis); never for a rectangle scaled flat or seen edge-on.
     bool containsScreenPoint(Vector2 point) const;

@@ -114,6 +114,40 @@ TEST_F(UiPainting, AMaskClipsWhatLiesBelowIt) {
     EXPECT_TRUE(found);
 }
 
+// Masks off the screen's middle, so that a clip turned upside down in the window shows.
+TEST_F(UiPainting, NestedMasksClipToTheirOverlapAndMasksThatMissEachOtherHideAll) {
+    auto& viewport = panel(*root, "Viewport", {540, 960}, {400, 400});
+    viewport.gameObject().addComponent<engine::RectMask>();
+    auto& strip = panel(viewport.gameObject(), "Strip", {300, 250}, {400, 100});
+    strip.gameObject().addComponent<engine::RectMask>();
+    panel(strip.gameObject(), "Content", {200, 50}, {1000, 1000}).setColor(Color::red());
+    auto& outside = panel(viewport.gameObject(), "Outside", {-300, 200}, {100, 100});
+    outside.gameObject().addComponent<engine::RectMask>();
+    panel(outside.gameObject(), "Hidden", {50, 50}, {10, 10}).setColor(Color::green());
+    // The viewport, the strip and the content; the outside mask shows nothing of its own.
+    EXPECT_EQ(paint(), 3);
+    int green = 0;
+    boundsOf(UiPainter::toColor(Color::green()), &green);
+    EXPECT_EQ(green, 0);
+    // The overlap, 440..740 x 960..1060 on the screen, in window points.
+    const ImVec4 expected{230 + 220, 430, 230 + 370, 480};
+    const ImU32 red = UiPainter::toColor(Color::red());
+    bool found = false;
+    for (const ImDrawCmd& cmd : session->list().CmdBuffer) {
+        bool holdsRed = false;
+        for (unsigned k = 0; k < cmd.ElemCount; ++k) {
+            holdsRed = holdsRed || session->list().VtxBuffer[cmd.VtxOffset + session->list().IdxBuffer[cmd.IdxOffset + k]].col == red;
+        }
+        if (!holdsRed) continue;
+        found = true;
+        EXPECT_NEAR(cmd.ClipRect.x, expected.x, 0.5f);
+        EXPECT_NEAR(cmd.ClipRect.y, expected.y, 0.5f);
+        EXPECT_NEAR(cmd.ClipRect.z, expected.z, 0.5f);
+        EXPECT_NEAR(cmd.ClipRect.w, expected.w, 0.5f);
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(UiPainting, SpritesAreSlicedByTheirBorderAndMissingOnesAreFlat) {
     auto& sliced = panel(*root, "Sliced", {540, 960}, {400, 200});
     sliced.setSprite("panel");
