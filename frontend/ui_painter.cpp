@@ -55,7 +55,7 @@ ImVec2 UiPainter::Quad::at(float u, float v) const {
             bottomLeft.y + (bottomRight.y - bottomLeft.y) * u + (topLeft.y - bottomLeft.y) * v};
 }
 
-UiPainter::UiPainter(const FontSet& fonts, SpriteLookup sprites) : _fonts(fonts), _sprites(std::move(sprites)) {}
+UiPainter::UiPainter(const FontSet& fonts, SpriteLookup sprites) : _fonts(fonts), _sprites(std::move(sprites)), _texts(fonts) {}
 
 ImU32 UiPainter::toColor(engine::Color c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
@@ -68,6 +68,7 @@ int UiPainter::paintCanvases(ImDrawList& list, const Letterbox& letterbox) {
             if (paint(list, letterbox, drawn)) ++painted;
         }
     }
+    _texts.sweep();
     return painted;
 }
 
@@ -101,7 +102,7 @@ bool UiPainter::paint(ImDrawList& list, const Letterbox& letterbox, const engine
     } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
         const engine::Vector3 scale = object.transform().lossyScale();
         const engine::Vector2 perUnit{letterbox.scale() * std::fabs(scale.x), letterbox.scale() * std::fabs(scale.y)};
-        paintText(list, quad.topLeft, perUnit, *text, local.size(), groupAlpha);
+        paintPieces(list, quad.topLeft, perUnit, _texts.layout(*text, local.size()), groupAlpha);
     } else {
         part(list, quad, nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}, color);
     }
@@ -229,14 +230,8 @@ void UiPainter::paintRawImage(ImDrawList& list, const Quad& quad, const engine::
     part(list, quad, texture ? &*texture : nullptr, {0, 0, 1, 1}, {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height}, color);
 }
 
-void UiPainter::paintText(ImDrawList& list, ImVec2 topLeft, engine::Vector2 perUnit, const engine::Text& text, engine::Vector2 box,
-                          float alpha) {
-    paintRuns(list, topLeft, perUnit, text.runs(), text.fontSize(), text.alignment(), box, text.color(), alpha);
-}
-
-void UiPainter::paintRuns(ImDrawList& list, ImVec2 topLeft, engine::Vector2 perUnit, const std::vector<engine::RichTextRun>& runs,
-                          float baseSize, engine::Alignment alignment, engine::Vector2 box, engine::Color color, float alpha) {
-    const auto pieces = TextLayout::layout(runs, baseSize, alignment, box, color, _fonts);
+void UiPainter::paintPieces(ImDrawList& list, ImVec2 topLeft, engine::Vector2 perUnit, const std::vector<TextLayout::Piece>& pieces,
+                            float alpha) {
     for (const auto& p : pieces) {
         const ImVec2 at{topLeft.x + p.x * perUnit.x, topLeft.y + p.y * perUnit.y};
         const float pixels = p.size * perUnit.y;
@@ -263,7 +258,8 @@ void UiPainter::paintLabels(ImDrawList& list, const Letterbox& letterbox, const 
         if (!(unitsHigh > 0.0f)) continue;
         const float perSize = vp.height / unitsHigh * WorldScene::labelUnitsPerSize * label.scale;
         const ImVec2 anchor{vp.x + at->x * vp.width, vp.y + (1.0f - at->y) * vp.height};
-        paintRuns(list, anchor, {perSize, perSize}, label.runs, label.fontSize, label.alignment, {0, 0}, label.color, 1.0f);
+        paintPieces(list, anchor, {perSize, perSize},
+                    TextLayout::layout(label.runs, label.fontSize, label.alignment, {0, 0}, label.color, _fonts), 1.0f);
     }
 }
 
