@@ -42,8 +42,7 @@ std::optional<engine::Vector3> CameraView::toViewport(engine::Vector3 world) con
     return engine::Vector3{v.x / width + 0.5f, v.y / height + 0.5f, v.z};
 }
 
-bool CameraView::mayShow(engine::Vector3 centre, float radius) const {
-    const engine::Vector3 v = toView(centre);
+bool CameraView::mayShowInView(engine::Vector3 v, float radius) const {
     if (v.z + radius < nearClip || v.z - radius > farClip) return false;
     if (orthographic) {
         return std::fabs(v.x) <= orthographicSize * aspect + radius && std::fabs(v.y) <= orthographicSize + radius;

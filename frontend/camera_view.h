@@ -37,7 +37,9 @@ public:
     // Viewport point (0..1 across, y up) and distance in front; none behind the near plane.
     std::optional<engine::Vector3> toViewport(engine::Vector3 world) const;
     // Whether a sphere may show: false only when it lies wholly outside the view.
-    bool mayShow(engine::Vector3 centre, float radius) const;
+    bool mayShow(engine::Vector3 centre, float radius) const { return mayShowInView(toView(centre), radius); }
+    // The same for a centre in the camera's own frame, as toView gives it.
+    bool mayShowInView(engine::Vector3 viewCentre, float radius) const;
     // World units per viewport height at that distance.
     float unitsPerViewportHeight(float distance) const;
 

@@ -136,9 +136,9 @@ void Frontend::draw() {
     _stats.triangles = _renderer->triangles();
     _stats.shapes = _world.shapes().size();
     _stats.culled = _world.culled();
-    if (_keepFrames) _lastFrame = Screenshot::capture(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (_keepFrames) Screenshot::readBack(static_cast<int>(pixels.x), static_cast<int>(pixels.y), _lastFrame);
 }
 
-bool Frontend::writeScreenshot(const std::filesystem::path& file) const { return _lastFrame.writePng(file); }
+bool Frontend::writeScreenshot(const std::filesystem::path& file) const { return Screenshot::of(_lastFrame).writePng(file); }
 
 }  // namespace frontend

@@ -81,7 +81,7 @@ private:
     WorldScene _world;
     InputBridge _input;
     DebugPanel _panel;
-    Screenshot _lastFrame;
+    Screenshot::ReadBack _lastFrame;
     Stats _stats;
     int _drawHandler = 0;
     bool _keepFrames = false;

@@ -10,23 +10,37 @@
 
 namespace frontend {
 
-Screenshot Screenshot::capture(int width, int height) {
-    Screenshot shot;
-    if (width <= 0 || height <= 0) return shot;
-    shot.width = width;
-    shot.height = height;
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> upsideDown(row * static_cast<std::size_t>(height));
+void Screenshot::readBack(int width, int height, ReadBack& frame) {
+    if (width <= 0 || height <= 0) {
+        frame = {};
+        return;
+    }
+    frame.width = width;
+    frame.height = height;
+    // No alpha: the window shows no see-through pixels, so the file has none either.
+    frame.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
-    shot.rgba.resize(upsideDown.size());
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(upsideDown.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
-                    shot.rgba.data() + static_cast<std::size_t>(y) * row);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+}
+
+Screenshot Screenshot::of(const ReadBack& frame) {
+    Screenshot shot;
+    const auto w = static_cast<std::size_t>(std::max(frame.width, 0)), h = static_cast<std::size_t>(std::max(frame.height, 0));
+    if (w == 0 || h == 0 || frame.rgb.size() < w * h * 3) return shot;
+    shot.width = frame.width;
+    shot.height = frame.height;
+    shot.rgba.resize(w * h * 4);
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::uint8_t* from = frame.rgb.data() + (h - 1 - y) * w * 3;
+        std::uint8_t* to = shot.rgba.data() + y * w * 4;
+        for (std::size_t x = 0; x < w; ++x, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
     }
-    // The window shows no see-through pixels; the file should not have any either.
-    for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
     return shot;
 }
 

@@ -8,10 +8,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_material.h"
@@ -57,7 +55,7 @@ ImVec2 UiPainter::Quad::at(float u, float v) const {
             bottomLeft.y + (bottomRight.y - bottomLeft.y) * u + (topLeft.y - bottomLeft.y) * v};
 }
 
-UiPainter::UiPainter(const FontSet& fonts, SpriteLookup sprites) : _fonts(fonts), _sprites(std::move(sprites)) {}
+UiPainter::UiPainter(const FontSet& fonts, SpriteLookup sprites) : _fonts(fonts), _sprites(std::move(sprites)), _texts(fonts) {}
 
 ImU32 UiPainter::toColor(engine::Color c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
@@ -66,17 +64,19 @@ ImU32 UiPainter::toColor(engine::Color c, float alpha) {
 int UiPainter::paintCanvases(ImDrawList& list, const Letterbox& letterbox) {
     int painted = 0;
     for (engine::Canvas* canvas : engine::Canvas::drawOrder()) {
-        for (engine::Graphic* g : canvas->graphicsInDrawOrder()) {
-            if (paint(list, letterbox, *g)) ++painted;
+        for (const engine::Canvas::DrawnGraphic& drawn : canvas->graphicsInDrawOrder()) {
+            if (paint(list, letterbox, drawn)) ++painted;
         }
     }
+    _texts.sweep();
     return painted;
 }
 
-bool UiPainter::paint(ImDrawList& list, const Letterbox& letterbox, const engine::Graphic& g) {
+bool UiPainter::paint(ImDrawList& list, const Letterbox& letterbox, const engine::Canvas::DrawnGraphic& drawn) {
+    const engine::Graphic& g = *drawn.graphic;
     if (!g.hasGameObject()) return false;
     const engine::GameObject& object = g.gameObject();
-    const float groupAlpha = engine::CanvasGroup::stateOf(object).alpha;
+    const float groupAlpha = drawn.groupAlpha;
     const float alpha = g.color().a * groupAlpha;
     if (alpha <= 0.0f) return false;
     const engine::RectTransform& rt = g.rectTransform();
@@ -84,20 +84,11 @@ bool UiPainter::paint(ImDrawList& list, const Letterbox& letterbox, const engine
     const Quad quad{toIm(letterbox.toWindow(xy(corners[0]))), toIm(letterbox.toWindow(xy(corners[1]))),
                     toIm(letterbox.toWindow(xy(corners[2]))), toIm(letterbox.toWindow(xy(corners[3])))};
 
-    // Rect masks above (and on) the graphic clip it to their rectangles.
-    bool clipped = false;
-    ImVec2 clipMin{-1e9f, -1e9f}, clipMax{1e9f, 1e9f};
-    for (const engine::GameObject* o = &object; o; o = o->parent()) {
-        const auto* mask = o->getComponent<engine::RectMask>();
-        const auto* maskRect = mask && mask->enabled() ? o->getComponent<engine::RectTransform>() : nullptr;
-        if (!maskRect) continue;
-        const engine::Rect r = maskRect->screenRect();
-        const engine::Vector2 a = letterbox.toWindow(r.min()), b = letterbox.toWindow(r.max());
-        clipMin = {std::max(clipMin.x, std::min(a.x, b.x)), std::max(clipMin.y, std::min(a.y, b.y))};
-        clipMax = {std::min(clipMax.x, std::max(a.x, b.x)), std::min(clipMax.y, std::max(a.y, b.y))};
-        clipped = true;
-    }
-    if (clipped) {
+    if (drawn.clipped) {
+        // Window y runs down, so the clip's top edge in the window is its upper one on the screen.
+        const engine::Vector2 a = letterbox.toWindow({drawn.clipMin.x, drawn.clipMax.y});
+        const engine::Vector2 b = letterbox.toWindow({drawn.clipMax.x, drawn.clipMin.y});
+        const ImVec2 clipMin{std::max(-1e9f, a.x), std::max(-1e9f, a.y)}, clipMax{std::min(1e9f, b.x), std::min(1e9f, b.y)};
         if (clipMin.x >= clipMax.x || clipMin.y >= clipMax.y) return false;
         list.PushClipRect(clipMin, clipMax, true);
     }
@@ -111,11 +102,11 @@ bool UiPainter::paint(ImDrawList& list, const Letterbox& letterbox, const engine
     } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
         const engine::Vector3 scale = object.transform().lossyScale();
         const engine::Vector2 perUnit{letterbox.scale() * std::fabs(scale.x), letterbox.scale() * std::fabs(scale.y)};
-        paintText(list, quad.topLeft, perUnit, *text, local.size(), groupAlpha);
+        paintPieces(list, quad.topLeft, perUnit, _texts.layout(*text, local.size()), groupAlpha);
     } else {
         part(list, quad, nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}, color);
     }
-    if (clipped) list.PopClipRect();
+    if (drawn.clipped) list.PopClipRect();
     return true;
 }
 
@@ -239,14 +230,8 @@ void UiPainter::paintRawImage(ImDrawList& list, const Quad& quad, const engine::
     part(list, quad, texture ? &*texture : nullptr, {0, 0, 1, 1}, {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height}, color);
 }
 
-void UiPainter::paintText(ImDrawList& list, ImVec2 topLeft, engine::Vector2 perUnit, const engine::Text& text, engine::Vector2 box,
-                          float alpha) {
-    paintRuns(list, topLeft, perUnit, text.runs(), text.fontSize(), text.alignment(), box, text.color(), alpha);
-}
-
-void UiPainter::paintRuns(ImDrawList& list, ImVec2 topLeft, engine::Vector2 perUnit, const std::vector<engine::RichTextRun>& runs,
-                          float baseSize, engine::Alignment alignment, engine::Vector2 box, engine::Color color, float alpha) {
-    const auto pieces = TextLayout::layout(runs, baseSize, alignment, box, color, _fonts);
+void UiPainter::paintPieces(ImDrawList& list, ImVec2 topLeft, engine::Vector2 perUnit, const std::vector<TextLayout::Piece>& pieces,
+                            float alpha) {
     for (const auto& p : pieces) {
         const ImVec2 at{topLeft.x + p.x * perUnit.x, topLeft.y + p.y * perUnit.y};
         const float pixels = p.size * perUnit.y;
@@ -273,7 +258,8 @@ void UiPainter::paintLabels(ImDrawList& list, const Letterbox& letterbox, const 
         if (!(unitsHigh > 0.0f)) continue;
         const float perSize = vp.height / unitsHigh * WorldScene::labelUnitsPerSize * label.scale;
         const ImVec2 anchor{vp.x + at->x * vp.width, vp.y + (1.0f - at->y) * vp.height};
-        paintRuns(list, anchor, {perSize, perSize}, label.runs, label.fontSize, label.alignment, {0, 0}, label.color, 1.0f);
+        paintPieces(list, anchor, {perSize, perSize},
+                    TextLayout::layout(label.runs, label.fontSize, label.alignment, {0, 0}, label.color, _fonts), 1.0f);
     }
 }
 

@@ -8,15 +8,16 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/canvas.h"
 #include "frontend/letterbox.h"
 #include "frontend/sprite_image.h"
+#include "frontend/text_layout.h"
+#include "frontend/text_layout_cache.h"
 #include "frontend/world_scene.h"
 
 namespace engine {
-class Graphic;
 class Image;
 class RawImage;
-class Text;
 }  // namespace engine
 
 namespace frontend {
@@ -44,10 +45,12 @@ public:
 
     // Returns how many graphics were drawn.
     int paintCanvases(ImDrawList& list, const Letterbox& letterbox);
-    // One graphic, as the canvases do it; false when it shows nothing (transparent, or empty).
-    bool paint(ImDrawList& list, const Letterbox& letterbox, const engine::Graphic& graphic);
+    // One graphic as its canvas draws it; false when it shows nothing (transparent, or empty).
+    bool paint(ImDrawList& list, const Letterbox& letterbox, const engine::Canvas::DrawnGraphic& drawn);
     // The labels of the world through its camera, over the letterbox's viewport.
     void paintLabels(ImDrawList& list, const Letterbox& letterbox, const WorldScene& scene);
+    // What the canvases' labels were laid out as, kept between frames.
+    const TextLayoutCache& textLayouts() const { return _texts; }
 
     static ImU32 toColor(engine::Color color, float alpha = 1.0f);
 
@@ -62,15 +65,14 @@ private:
     void paintDissolving(ImDrawList& list, const Quad& quad, const SpriteTexture* texture, engine::Vector2 size, ImU32 color,
                          float dissolve);
     void paintRawImage(ImDrawList& list, const Quad& quad, const engine::RawImage& image, ImU32 color);
-    void paintText(ImDrawList& list, ImVec2 topLeft, engine::Vector2 pointsPerUnit, const engine::Text& text, engine::Vector2 box,
-                   float alpha);
-    void paintRuns(ImDrawList& list, ImVec2 topLeft, engine::Vector2 pointsPerUnit, const std::vector<engine::RichTextRun>& runs,
-                   float baseSize, engine::Alignment alignment, engine::Vector2 box, engine::Color color, float alpha);
+    void paintPieces(ImDrawList& list, ImVec2 topLeft, engine::Vector2 pointsPerUnit, const std::vector<TextLayout::Piece>& pieces,
+                     float alpha);
     // A part of the quad (unit square, y up) with its part of the texture (v up); null texture: flat colour.
     static void part(ImDrawList& list, const Quad& quad, const SpriteTexture* texture, ImVec4 area, ImVec4 uv, ImU32 color);
 
     const FontSet& _fonts;
     SpriteLookup _sprites;
+    TextLayoutCache _texts;
 };
 
 }  // namespace frontend

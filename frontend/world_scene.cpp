@@ -110,7 +110,8 @@ void WorldScene::walk(const engine::GameObject& object, const Pose& parent, bool
             addShape(*r, r->shape, pose);
         } else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(component)) {
             const Vector3 scale = Vector3::scale(pose.scale, {sprite->size.x, sprite->size.y, 1.0f});
-            if (!_camera->mayShow(pose.position, 0.71f * largest(scale))) {
+            const Vector3 view = _camera->toView(pose.position);
+            if (!_camera->mayShowInView(view, 0.71f * largest(scale))) {
                 ++_culled;
                 continue;
             }
@@ -123,7 +124,7 @@ void WorldScene::walk(const engine::GameObject& object, const Pose& parent, bool
             s.flipX = sprite->flipX;
             s.flipY = sprite->flipY;
             s.sortingOrder = sprite->sortingOrder;
-            s.depth = _camera->toView(pose.position).z;
+            s.depth = view.z;
             _sprites.push_back(std::move(s));
             _blended.push_back({true, _sprites.size() - 1});
         } else if (auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(component)) {
@@ -146,7 +147,8 @@ void WorldScene::walk(const engine::GameObject& object, const Pose& parent, bool
 }
 
 void WorldScene::addShape(const engine::Renderer& r, engine::PrimitiveShape shape, const Pose& pose) {
-    if (!_camera->mayShow(pose.position, boundingRadius(shape) * largest(pose.scale))) {
+    const Vector3 view = _camera->toView(pose.position);
+    if (!_camera->mayShowInView(view, boundingRadius(shape) * largest(pose.scale))) {
         ++_culled;
         return;
     }
@@ -161,7 +163,7 @@ void WorldScene::addShape(const engine::Renderer& r, engine::PrimitiveShape shap
     s.lit = !(material && material->shader.rfind("Unlit", 0) == 0);
     s.mirrored = ((pose.scale.x < 0.0f) != (pose.scale.y < 0.0f)) != (pose.scale.z < 0.0f);
     s.sortingOrder = r.sortingOrder;
-    s.depth = _camera->toView(pose.position).z;
+    s.depth = view.z;
     _shapes.push_back(s);
     if (s.color.a < 0.999f) _blended.push_back({false, _shapes.size() - 1});
     else _opaque.push_back(_shapes.size() - 1);

@@ -80,16 +80,18 @@ void buildLevel() {
     }
 }
 
-// Whole frames at 540 x 960: the engine's step (which draws the world and the UI) and the swap.
-// Needs a display; under `xvfb-run -a` it measures Mesa's software renderer. The fps counter is
-// frames a second; it must stay at 60 or more there.
-void BM_WindowFrame3000RenderersAnd300UiElements(benchmark::State& state) {
+// Whole frames at 540 x 960: the engine's step (which draws the world and the UI) and the swap,
+// each frame kept for a screenshot as --screenshot does when `keepFrames`. Needs a display; under
+// `xvfb-run -a` it measures Mesa's software renderer. The fps counter is frames a second; it must
+// stay at 60 or more there.
+void windowFrames(benchmark::State& state, bool keepFrames) {
     engine::Engine e(1);
     e.resources().setRoot(HEXRING_CONTENT_DIR);
     buildLevel();
     frontend::Frontend::Settings settings;
     settings.display.vsync = false;  // measure the drawing, not the monitor
     settings.sound = false;
+    settings.keepFrames = keepFrames;
     std::string error;
     auto window = frontend::Frontend::open(e, settings, error);
     if (!window) {
@@ -130,9 +132,12 @@ const bool windowRegistered = [] {
         std::fprintf(stderr, "frontend_bench: no display, so the window is not measured (run it under xvfb-run -a)\n");
         return false;
     }
-    benchmark::RegisterBenchmark("BM_WindowFrame3000RenderersAnd300UiElements", BM_WindowFrame3000RenderersAnd300UiElements)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    for (const bool keepFrames : {false, true}) {
+        benchmark::RegisterBenchmark(keepFrames ? "BM_WindowFrameKeptForAScreenshot" : "BM_WindowFrame3000RenderersAnd300UiElements",
+                                     [keepFrames](benchmark::State& state) { windowFrames(state, keepFrames); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     return true;
 }();
 

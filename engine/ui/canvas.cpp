@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <typeinfo>
 
@@ -173,20 +174,20 @@ struct Pose {
 
 // The same test as RectTransform::containsScreenPoint, on a pose worked out already.
 bool hits(const Rect& rect, const Pose& pose, Vector2 point) {
-    if (pose.scale.x == 0.0f || pose.scale.y == 0.0f) return false;
-    const Vector3 normal = pose.rotation * Vector3{0, 0, 1};
-    if (std::abs(normal.z) < 1e-6f) return false;
-    const Vector3 origin{point.x, point.y, 0};
-    const float along = Vector3::dot(pose.position - origin, normal) / normal.z;
-    const Vector3 r = Quaternion::inverse(pose.rotation) * (Vector3{point.x, point.y, along} - pose.position);
-    const Vector2 local{r.x / pose.scale.x, r.y / pose.scale.y};
-    return std::isfinite(local.x) && std::isfinite(local.y) && rect.contains(local);
+    Vector2 local;
+    return RectTransform::screenPointToLocal(point, pose.position, pose.rotation, pose.scale, local) && rect.contains(local);
 }
 
 struct Mask {
     Rect rect;
     Pose pose;
+    // The screen left by this mask and those above it in the canvas.
+    Vector2 clipMin;
+    Vector2 clipMax;
 };
+
+Vector2 lower(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vector2 upper(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
 }  // namespace
 
@@ -194,6 +195,7 @@ template <class Visit>
 void Canvas::walk(Visit&& visit) const {
     std::vector<Mask> masks;
     std::vector<Graphic*> graphics;
+    std::vector<const CanvasGroup*> groups;  // of the object at hand
     CanvasGroup::State above;
     if (const GameObject* p = gameObject().parent()) above = CanvasGroup::stateOf(*p);
     int depth = 0;
@@ -202,8 +204,7 @@ void Canvas::walk(Visit&& visit) const {
         if (!o.activeInHierarchy()) return;
         const RectTransform* rt = nullptr;
         const RectMask* mask = nullptr;
-        CanvasGroup::State own;
-        bool ignoresParents = false;
+        groups.clear();
         const std::size_t firstGraphic = graphics.size();
         for (const auto& c : o.components()) {
             Component* component = c.get();
@@ -219,11 +220,7 @@ void Canvas::walk(Visit&& visit) const {
             } else if (auto* g = dynamic_cast<Graphic*>(component)) {
                 if (g->isActiveAndEnabled()) graphics.push_back(g);
             } else if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-                if (!group->enabled()) continue;
-                own.alpha *= group->alpha();
-                own.interactable = own.interactable && group->interactable();
-                own.blocksRaycasts = own.blocksRaycasts && group->blocksRaycasts();
-                ignoresParents = ignoresParents || group->ignoreParentGroups();
+                groups.push_back(group);
             } else if (auto* m = dynamic_cast<const RectMask*>(component)) {
                 if (m->enabled()) mask = m;
             } else if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
@@ -234,12 +231,18 @@ void Canvas::walk(Visit&& visit) const {
                 }
             }
         }
-        const CanvasGroup::State state =
-            ignoresParents ? own
-                           : CanvasGroup::State{inherited.alpha * own.alpha, inherited.interactable && own.interactable,
-                                                inherited.blocksRaycasts && own.blocksRaycasts};
-        if (mask && rt) masks.push_back({rt->rect(), pose});
+        // Most objects carry no group and take their parent's state as it is.
+        const CanvasGroup::State state = groups.empty() ? inherited : CanvasGroup::combine(groups, inherited);
         const Rect rect = rt ? rt->rect() : Rect{};
+        if (mask && rt) {
+            const Rect onScreen = RectTransform::screenRect(rect, pose.position, pose.rotation, pose.scale);
+            Vector2 clipMin = onScreen.min(), clipMax = onScreen.max();
+            if (!masks.empty()) {
+                clipMin = upper(masks.back().clipMin, clipMin);
+                clipMax = lower(masks.back().clipMax, clipMax);
+            }
+            masks.push_back({rect, pose, clipMin, clipMax});
+        }
         for (std::size_t i = firstGraphic; i < graphics.size(); ++i) visit(*graphics[i], state, masks, pose, rect, depth++);
         graphics.resize(firstGraphic);
         for (const auto& child : o.children()) recurse(recurse, *child, pose.child(child->transform()), state);
@@ -271,11 +274,29 @@ void Canvas::raycast(Vector2 point, std::vector<RaycastResult>& out) const {
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }
 
-std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
-    std::vector<Graphic*> out;
+std::vector<Canvas::DrawnGraphic> Canvas::graphicsInDrawOrder() const {
+    std::vector<DrawnGraphic> out;
     if (!isActiveAndEnabled()) return out;
-    walk([&](Graphic& g, const CanvasGroup::State&, const std::vector<Mask>&, const Pose&, const Rect&, int) {
-        out.push_back(&g);
+    // Masks above a canvas that sorts on its own still clip what it draws.
+    bool clippedAbove = false;
+    constexpr float far = std::numeric_limits<float>::infinity();
+    Vector2 aboveMin{-far, -far}, aboveMax{far, far};
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        const auto* mask = o->getComponent<RectMask>();
+        const auto* maskRect = mask && mask->enabled() ? o->getComponent<RectTransform>() : nullptr;
+        if (!maskRect) continue;
+        const Rect r = maskRect->screenRect();
+        aboveMin = upper(aboveMin, r.min());
+        aboveMax = lower(aboveMax, r.max());
+        clippedAbove = true;
+    }
+    walk([&](Graphic& g, const CanvasGroup::State& state, const std::vector<Mask>& masks, const Pose&, const Rect&, int) {
+        DrawnGraphic drawn{&g, state.alpha, clippedAbove || !masks.empty(), aboveMin, aboveMax};
+        if (!masks.empty()) {
+            drawn.clipMin = upper(drawn.clipMin, masks.back().clipMin);
+            drawn.clipMax = lower(drawn.clipMax, masks.back().clipMax);
+        }
+        out.push_back(drawn);
     });
     return out;
 }

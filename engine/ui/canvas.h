@@ -42,10 +42,20 @@ public:
     // Re-fits root canvases to the screen when it or their scale factor changed.
     static void refreshAll();
 
+    // A graphic as this canvas draws it: the alpha its canvas groups give it and, under rect masks
+    // (on it or above it, inside the canvas or out), the part of the screen their rectangles leave.
+    struct DrawnGraphic {
+        Graphic* graphic = nullptr;
+        float groupAlpha = 1.0f;
+        bool clipped = false;
+        Vector2 clipMin;  // past clipMax on an axis where the masks do not overlap
+        Vector2 clipMax;
+    };
+
     // The hits of this canvas at a screen point, topmost first, appended to `out`.
     void raycast(Vector2 point, std::vector<RaycastResult>& out) const;
     // What this canvas draws, first to last.
-    std::vector<Graphic*> graphicsInDrawOrder() const;
+    std::vector<DrawnGraphic> graphicsInDrawOrder() const;
 
     void readFields(const Json& fields) override;
 

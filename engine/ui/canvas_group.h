@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component_of.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ public:
     static State stateOf(const GameObject& object);
     // Folds the enabled groups of `object` alone into `inherited`, its parent's state.
     static State combine(const GameObject& object, State inherited);
+    // The same over the groups of one object found already; the disabled ones count for nothing.
+    static State combine(std::span<const CanvasGroup* const> groups, State inherited);
 
     static constexpr auto fields() {
         return std::make_tuple(field("alpha", &CanvasGroup::_alpha), field("interactable", &CanvasGroup::_interactable),

@@ -14,6 +14,21 @@ namespace {
 Vector2 lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 Vector2 xy(Vector3 v) { return {v.x, v.y}; }
 
+std::array<Vector3, 4> localCorners(const Rect& r) {
+    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0}, Vector3{r.x + r.width, r.y + r.height, 0},
+            Vector3{r.x + r.width, r.y, 0}};
+}
+
+Rect bounds(const std::array<Vector3, 4>& corners) {
+    Vector2 lo = xy(corners[0]);
+    Vector2 hi = lo;
+    for (const auto& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Rect::minMax(lo, hi);
+}
+
 }  // namespace
 
 RectTransform::RectTransform() { UiTypes::ensureRegistered(); }
@@ -209,39 +224,27 @@ void RectTransform::refresh() {
 }
 
 std::array<Vector3, 4> RectTransform::worldCorners() const {
-    const Rect r = rect();
-    std::array<Vector3, 4> out{Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0},
-                               Vector3{r.x + r.width, r.y + r.height, 0}, Vector3{r.x + r.width, r.y, 0}};
-    if (!hasGameObject()) return out;
+    if (!hasGameObject()) return localCorners(rect());
     const Transform& t = gameObject().transform();
-    for (auto& corner : out) corner = t.transformPoint(corner);
+    return worldCorners(rect(), t.position(), t.rotation(), t.lossyScale());
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners(const Rect& rect, Vector3 position, Quaternion rotation, Vector3 scale) {
+    auto out = localCorners(rect);
+    for (auto& corner : out) corner = position + rotation * Vector3::scale(scale, corner);
     return out;
 }
 
-Rect RectTransform::screenRect() const {
-    const auto corners = worldCorners();
-    Vector2 lo = xy(corners[0]);
-    Vector2 hi = lo;
-    for (const auto& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return Rect::minMax(lo, hi);
+Rect RectTransform::screenRect() const { return bounds(worldCorners()); }
+
+Rect RectTransform::screenRect(const Rect& rect, Vector3 position, Quaternion rotation, Vector3 scale) {
+    return bounds(worldCorners(rect, position, rotation, scale));
 }
 
 bool RectTransform::screenPointToLocal(Vector2 point, Vector2& local) const {
     if (!hasGameObject()) return false;
     const Transform& t = gameObject().transform();
-    const Vector3 scale = t.lossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return false;
-    // Meet the rectangle's plane along the view axis (+z), the way an overlay is looked at.
-    const Vector3 normal = t.rotation() * Vector3{0, 0, 1};
-    if (std::abs(normal.z) < 1e-6f) return false;
-    const Vector3 origin{point.x, point.y, 0};
-    const float along = Vector3::dot(t.position() - origin, normal) / normal.z;
-    const Vector3 hit{point.x, point.y, along};
-    local = xy(t.inverseTransformPoint(hit));
-    return std::isfinite(local.x) && std::isfinite(local.y);
+    return screenPointToLocal(point, t.position(), t.rotation(), t.lossyScale(), local);
 }
 
 bool RectTransform::containsScreenPoint(Vector2 point) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ref.h"
@@ -57,11 +59,28 @@ public:
     std::array<Vector3, 4> worldCorners() const;
     // The world corners' bounding rectangle.
     Rect screenRect() const;
+    // The same for `rect` under a transform at that world position, rotation and scale.
+    static std::array<Vector3, 4> worldCorners(const Rect& rect, Vector3 position, Quaternion rotation, Vector3 scale);
+    static Rect screenRect(const Rect& rect, Vector3 position, Quaternion rotation, Vector3 scale);
     // Whether a screen point falls inside the rectangle (its transform's plane is met along the
     // view axis); never for a rectangle scaled flat or seen edge-on.
     bool containsScreenPoint(Vector2 point) const;
     // The screen point in this rectangle's local space; false when the plane cannot be met.
     bool screenPointToLocal(Vector2 point, Vector2& local) const;
+    // The same for a transform at that world position, rotation and scale: a walk down a tree
+    // carries those along instead of asking each transform for them. Inline, as the canvas walk
+    // asks it for every graphic of every raycast.
+    static bool screenPointToLocal(Vector2 point, Vector3 position, Quaternion rotation, Vector3 scale, Vector2& local) {
+        if (scale.x == 0.0f || scale.y == 0.0f) return false;
+        // Meet the rectangle's plane along the view axis (+z), the way an overlay is looked at.
+        const Vector3 normal = rotation * Vector3{0, 0, 1};
+        if (std::abs(normal.z) < 1e-6f) return false;
+        const Vector3 origin{point.x, point.y, 0};
+        const float along = Vector3::dot(position - origin, normal) / normal.z;
+        const Vector3 r = Quaternion::inverse(rotation) * (Vector3{point.x, point.y, along} - position);
+        local = {r.x / scale.x, r.y / scale.y};
+        return std::isfinite(local.x) && std::isfinite(local.y);
+    }
 
     RectTransform* parentRect() const;
     std::vector<RectTransform*> childRects() const;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,43 +8,31 @@
 
 #include "engine/services/debug_options.h"
 #include "frontend/debug_panel.h"
-#include "frontend/font_set.h"
+#include "frontend/imgui_session.h"
 
 namespace {
 
 using engine::DebugOptions;
 using frontend::DebugPanel;
 
-// The panel in an ImGui context of its own, driven frame by frame with a mouse as the window
-// would: press, then release a frame later.
+// The panel in an ImGui session, driven frame by frame with a mouse as the window would: press,
+// then release a frame later.
 class DebugPanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        _context = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = {540, 960};
-        io.DeltaTime = 1.0f / 60.0f;
-        _fonts = std::make_unique<frontend::FontSet>(*io.Fonts);
-
         options.addContainer({
             DebugOptions::Option{"Cheats", "God mode", DebugOptions::Option::Kind::Switch, [this] { return god; },
                                  [this](bool on) { god = on; }, nullptr},
             DebugOptions::Option{"Cheats", "Add gems", DebugOptions::Option::Kind::Button, nullptr, nullptr, [this] { ++gems; }},
         });
     }
-    void TearDown() override {
-        _fonts.reset();
-        ImGui::DestroyContext(_context);
-    }
-
     void frame(ImVec2 mouse = {-1, -1}, bool down = false) {
         ImGuiIO& io = ImGui::GetIO();
         io.MousePos = mouse;
         io.MouseDown[0] = down;
-        ImGui::NewFrame();
+        session.nextFrame();
         panel.build(options);
-        ImGui::Render();
+        session.render();
         // As the window does: what was picked is applied between frames.
         panel.applyPending(options);
     }
@@ -64,14 +51,11 @@ protected:
         return std::nullopt;
     }
 
+    frontend_testing::ImGuiSession session{{540, 960}};
     DebugOptions options;
     DebugPanel panel;
     bool god = false;
     int gems = 0;
-
-private:
-    ImGuiContext* _context = nullptr;
-    std::unique_ptr<frontend::FontSet> _fonts;
 };
 
 TEST_F(DebugPanels, OpenOnlyWhileTheirTriggerIsEnabled) {

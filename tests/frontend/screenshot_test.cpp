@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <stb_image.h>
 
@@ -46,6 +48,24 @@ TEST_F(Screenshots, AreWrittenAsPngsWithTheirRowsInOrderOverAnOldFile) {
     EXPECT_TRUE(std::equal(want.begin(), want.end(), data));
     stbi_image_free(data);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.root()), {}), 1) << "no temporary file is left";
+}
+
+// Three pixels a row, so that a row is no whole number of words; the rows come bottom first.
+TEST_F(Screenshots, OfAReadBackFrameAreTheRightWayUpAndOpaque) {
+    Screenshot::ReadBack frame;
+    frame.width = 3;
+    frame.height = 2;
+    for (int i = 0; i < 6; ++i) frame.rgb.insert(frame.rgb.end(), {static_cast<std::uint8_t>(40 * i), 7, 200});
+    const Screenshot shot = Screenshot::of(frame);
+    EXPECT_EQ(shot.width, 3);
+    EXPECT_EQ(shot.height, 2);
+    const std::vector<std::uint8_t> topRowFirst{120, 7, 200, 255, 160, 7, 200, 255, 200, 7, 200, 255,
+                                                0,   7, 200, 255, 40,  7, 200, 255, 80,  7, 200, 255};
+    EXPECT_EQ(shot.rgba, topRowFirst);
+
+    EXPECT_TRUE(Screenshot::of(Screenshot::ReadBack{}).isEmpty()) << "no frame was read";
+    frame.rgb.resize(10);
+    EXPECT_TRUE(Screenshot::of(frame).isEmpty()) << "a frame shorter than its size says";
 }
 
 TEST_F(Screenshots, ThatCannotBeWrittenAreLoggedAndLeaveNothing) {

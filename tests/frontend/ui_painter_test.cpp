@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/data/json_value.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
@@ -51,6 +54,14 @@ protected:
     int paint() {
         step();
         return painter->paintCanvases(session->list(), letterbox);
+    }
+    // A label of size 40 centred in a 600 x 100 rectangle in the middle of the screen.
+    engine::Text& label(const std::string& content) {
+        auto& text = box(*root, "Label", {540, 960}, {600, 100}).gameObject().addComponent<engine::Text>();
+        text.setText(content);
+        text.setFontSize(40);
+        text.setAlignment(engine::Alignment::MiddleCenter);
+        return text;
     }
     // The bounds of the vertices of exactly this colour.
     std::pair<ImVec2, ImVec2> boundsOf(ImU32 color, int* count = nullptr) {
@@ -114,6 +125,40 @@ TEST_F(UiPainting, AMaskClipsWhatLiesBelowIt) {
     EXPECT_TRUE(found);
 }
 
+// Masks off the screen's middle, so that a clip turned upside down in the window shows.
+TEST_F(UiPainting, NestedMasksClipToTheirOverlapAndMasksThatMissEachOtherHideAll) {
+    auto& viewport = panel(*root, "Viewport", {540, 960}, {400, 400});
+    viewport.gameObject().addComponent<engine::RectMask>();
+    auto& strip = panel(viewport.gameObject(), "Strip", {300, 250}, {400, 100});
+    strip.gameObject().addComponent<engine::RectMask>();
+    panel(strip.gameObject(), "Content", {200, 50}, {1000, 1000}).setColor(Color::red());
+    auto& outside = panel(viewport.gameObject(), "Outside", {-300, 200}, {100, 100});
+    outside.gameObject().addComponent<engine::RectMask>();
+    panel(outside.gameObject(), "Hidden", {50, 50}, {10, 10}).setColor(Color::green());
+    // The viewport, the strip and the content; the outside mask shows nothing of its own.
+    EXPECT_EQ(paint(), 3);
+    int green = 0;
+    boundsOf(UiPainter::toColor(Color::green()), &green);
+    EXPECT_EQ(green, 0);
+    // The overlap, 440..740 x 960..1060 on the screen, in window points.
+    const ImVec4 expected{230 + 220, 430, 230 + 370, 480};
+    const ImU32 red = UiPainter::toColor(Color::red());
+    bool found = false;
+    for (const ImDrawCmd& cmd : session->list().CmdBuffer) {
+        bool holdsRed = false;
+        for (unsigned k = 0; k < cmd.ElemCount; ++k) {
+            holdsRed = holdsRed || session->list().VtxBuffer[cmd.VtxOffset + session->list().IdxBuffer[cmd.IdxOffset + k]].col == red;
+        }
+        if (!holdsRed) continue;
+        found = true;
+        EXPECT_NEAR(cmd.ClipRect.x, expected.x, 0.5f);
+        EXPECT_NEAR(cmd.ClipRect.y, expected.y, 0.5f);
+        EXPECT_NEAR(cmd.ClipRect.z, expected.z, 0.5f);
+        EXPECT_NEAR(cmd.ClipRect.w, expected.w, 0.5f);
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(UiPainting, SpritesAreSlicedByTheirBorderAndMissingOnesAreFlat) {
     auto& sliced = panel(*root, "Sliced", {540, 960}, {400, 200});
     sliced.setSprite("panel");
@@ -147,11 +192,7 @@ TEST_F(UiPainting, AFilledImageDrawsOnlyItsShare) {
 }
 
 TEST_F(UiPainting, TextIsPlacedByItsAlignmentInItsColours) {
-    auto& rt = box(*root, "Label", {540, 960}, {600, 100});
-    auto& text = rt.gameObject().addComponent<engine::Text>();
-    text.setText("Go <color=#00FF00>now</color>");
-    text.setFontSize(40);
-    text.setAlignment(engine::Alignment::MiddleCenter);
+    auto& text = label("Go <color=#00FF00>now</color>");
     text.setColor(Color::white());
     paint();
     int white = 0, green = 0;
@@ -164,6 +205,75 @@ TEST_F(UiPainting, TextIsPlacedByItsAlignmentInItsColours) {
     EXPECT_GT(glo.x, hi.x - 1);
     EXPECT_GT(lo.y, 480 - 20);
     EXPECT_LT(ghi.y, 480 + 20);
+}
+
+// What one painted frame put in the draw list, to compare with another's.
+std::vector<std::tuple<float, float, float, float, ImU32>> verticesOf(const ImDrawList& list) {
+    std::vector<std::tuple<float, float, float, float, ImU32>> out;
+    for (const ImDrawVert& v : list.VtxBuffer) out.emplace_back(v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col);
+    return out;
+}
+
+struct LabelChange {
+    const char* name;
+    std::function<void(engine::Text&, engine::RectTransform&)> change;
+    bool laidOutAgain;
+};
+
+class LabelLayouts : public UiPainting, public ::testing::WithParamInterface<LabelChange> {};
+
+// A label changed in one way is laid out again only when the change is one its layout reads, and
+// either way it paints as a painter that never saw it before paints it.
+TEST_P(LabelLayouts, AreMadeAgainOnlyWhenWhatTheyReadChanged) {
+    auto& text = label("Go <b>now</b>");
+    paint();
+    const std::size_t made = painter->textLayouts().layoutsMade();
+
+    GetParam().change(text, text.rectTransform());
+    session->nextFrame();
+    paint();
+    EXPECT_EQ(painter->textLayouts().layoutsMade(), made + (GetParam().laidOutAgain ? 1 : 0));
+
+    const auto warm = verticesOf(session->list());
+    ASSERT_FALSE(warm.empty());
+    UiPainter cold(*session->fonts, [](std::string_view) { return std::nullopt; });
+    session->nextFrame();
+    cold.paintCanvases(session->list(), letterbox);
+    EXPECT_EQ(warm, verticesOf(session->list()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LabelLayouts,
+    ::testing::Values(
+        LabelChange{"Nothing", [](engine::Text&, engine::RectTransform&) {}, false},
+        LabelChange{"Moved", [](engine::Text&, engine::RectTransform& rt) { rt.setAnchoredPosition({300, 400}); }, false},
+        LabelChange{"FadedByAGroup",
+                    [](engine::Text& t, engine::RectTransform&) { t.gameObject().addComponent<engine::CanvasGroup>().setAlpha(0.5f); },
+                    false},
+        LabelChange{"Text", [](engine::Text& t, engine::RectTransform&) { t.setText("Go <b>later</b>"); }, true},
+        LabelChange{"FontSize", [](engine::Text& t, engine::RectTransform&) { t.setFontSize(30); }, true},
+        LabelChange{"RichTextOff", [](engine::Text& t, engine::RectTransform&) { t.setRichText(false); }, true},
+        LabelChange{"Alignment", [](engine::Text& t, engine::RectTransform&) { t.setAlignment(engine::Alignment::LowerRight); }, true},
+        LabelChange{"Colour", [](engine::Text& t, engine::RectTransform&) { t.setColor(Color::red()); }, true},
+        LabelChange{"RectSize", [](engine::Text&, engine::RectTransform& rt) { rt.setSizeDelta({300, 160}); }, true},
+        LabelChange{"ReadFromADocument",
+                    [](engine::Text& t, engine::RectTransform&) { t.readFields(engine::Json::parse(R"({"fontSize": 52})")); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiPainting, LabelsNoLongerDrawnAreForgotten) {
+    auto& first = box(*root, "First", {540, 960}, {600, 100}).gameObject().addComponent<engine::Text>();
+    first.setText("one");
+    auto& second = box(*root, "Second", {540, 600}, {600, 100}).gameObject().addComponent<engine::Text>();
+    second.setText("two");
+    paint();
+    EXPECT_EQ(painter->textLayouts().size(), 2u);
+    first.setEnabled(false);
+    paint();
+    EXPECT_EQ(painter->textLayouts().size(), 1u);
+    e().destroy(second.gameObject());
+    step();
+    paint();
+    EXPECT_EQ(painter->textLayouts().size(), 0u);
 }
 
 TEST_F(UiPainting, ARawImageShowsItsUvRectangle) {

@@ -43,6 +43,7 @@ struct GroupCase {
     bool blocksRaycasts;
     bool ignoreParents;  // on an inner group that does block
     Names hits;
+    bool disabled = false;  // the outer group switched off
 };
 
 class GroupRaycasts : public ui_testing::UiTest, public ::testing::WithParamInterface<GroupCase> {};
@@ -57,6 +58,7 @@ TEST_P(GroupRaycasts, AlphaNeverChangesHitsButBlocksRaycastsDoes) {
     group.setAlpha(c.alpha);
     group.setBlocksRaycasts(c.blocksRaycasts);
     if (c.ignoreParents) button.gameObject().addComponent<CanvasGroup>().setIgnoreParentGroups(true);
+    if (c.disabled) group.setEnabled(false);
     EXPECT_EQ(namesAt({540, 960}), c.hits);
 }
 
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GroupCase{"Visible", 1.0f, true, false, {"button", "popup", "back"}},
                       GroupCase{"Invisible", 0.0f, true, false, {"button", "popup", "back"}},
                       GroupCase{"NotBlocking", 1.0f, false, false, {"back"}},
-                      GroupCase{"InnerGroupIgnoresParents", 0.0f, false, true, {"button", "back"}}),
+                      GroupCase{"InnerGroupIgnoresParents", 0.0f, false, true, {"button", "back"}},
+                      GroupCase{"DisabledGroupCountsForNothing", 1.0f, false, false, {"button", "popup", "back"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Raycasts, SkipWhatIsNoTargetHiddenDisabledOrMaskedAway) {
