@@ -135,7 +135,8 @@ bool Preferences::save() {
     }
     SortedJson doc = SortedJson::object();
     auto& entries = doc.get_ref<SortedJson::object_t&>();
-    for (const auto& [key, value] : _values) {
+    for (const auto& stored : _values) {
+        const std::string& key = stored.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -144,7 +145,7 @@ bool Preferences::save() {
                 entry.get_ref<SortedJson::object_t&>().emplace(type, SortedJson(JsonValue<T>::write(v)));
                 entries.emplace_hint(entries.end(), key, std::move(entry));
             },
-            value);
+            stored.second);
     }
     std::string text;
     try {

@@ -96,9 +96,10 @@ std::vector<std::string> Resources::pathsUnder(std::string_view folder) const {
 void Resources::unloadAll() {
     auto cache = std::move(_cache);
     _cache.clear();
-    for (auto& [path, asset] : cache) {
-        World::guarded([&] { asset->onDisable(); });
-        asset->destroyAsset();
+    for (auto& entry : cache) {
+        Asset& asset = *entry.second;
+        World::guarded([&] { asset.onDisable(); });
+        asset.destroyAsset();
     }
 }
 
