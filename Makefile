@@ -3,9 +3,11 @@ JOBS ?= $(shell nproc)
 RUN_DIR ?= build
 TEST_DIR ?= build-san
 BENCH_DIR ?= build-bench
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 ARGS ?=
 
-.PHONY: deps run test bench clean
+.PHONY: deps run test bench fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,5 +27,17 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	for b in $(BENCH_DIR)/bench/*_bench; do $$b; done
 
+# Each fuzz target runs FUZZ_SECONDS from the fixed corpus in fuzz/corpus; what it finds new goes to
+# $(FUZZ_DIR)/corpus, a failing input to $(FUZZ_DIR)/findings.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DHEXRING_FUZZ=ON -DHEXRING_TESTS=OFF -DHEXRING_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	mkdir -p $(FUZZ_DIR)/findings
+	for target in $(FUZZ_DIR)/fuzz/*_fuzz; do \
+	  name=$$(basename $$target _fuzz); mkdir -p $(FUZZ_DIR)/corpus/$$name; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/findings/$$name- \
+	    $(FUZZ_DIR)/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done
+
 clean:
-	rm -rf $(RUN_DIR) $(TEST_DIR) $(BENCH_DIR)
+	rm -rf $(RUN_DIR) $(TEST_DIR) $(BENCH_DIR) $(FUZZ_DIR)
