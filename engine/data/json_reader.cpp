@@ -1,6 +1,7 @@
 #include "engine/data/json_reader.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -48,7 +49,7 @@ public:
                 _slot = &list[*at].second;
                 return true;
             }
-            if (!top.index.empty()) top.index.emplace(name, list.size());
+            if (!top.index.empty()) top.index.emplace(std::hash<std::string>{}(name), list.size());
             list.emplace_back(std::move(name), nullptr);
             _slot = &list.back().second;
         } else {
@@ -66,9 +67,10 @@ private:
     // Small objects are searched; past this many members each key's place is kept in a table.
     static constexpr std::size_t searchedMembers = 16;
 
+    // The index holds each member's place under the hash of its name, so no name is copied.
     struct Open {
         BasicJson* value;
-        std::unordered_map<std::string, std::size_t> index;
+        std::unordered_multimap<std::size_t, std::size_t> index;
     };
 
     template <class List>
@@ -82,11 +84,15 @@ private:
             }
             return nullptr;
         }
+        const std::hash<std::string> hash;
         if (top.index.empty()) {
-            for (std::size_t i = 0; i < list.size(); ++i) top.index.emplace(list[i].first, i);
+            for (std::size_t i = 0; i < list.size(); ++i) top.index.emplace(hash(list[i].first), i);
         }
-        auto it = top.index.find(name);
-        return it == top.index.end() ? nullptr : &it->second;
+        const auto [first, last] = top.index.equal_range(hash(name));
+        for (auto it = first; it != last; ++it) {
+            if (list[it->second].first == name) return &it->second;
+        }
+        return nullptr;
     }
 
     // Where the next value goes: the top level, the end of the open array, or the member a key named.
