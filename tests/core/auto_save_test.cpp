@@ -130,6 +130,11 @@ TEST_F(AutoSave, LegacyFileIsReadAndLeftAlone) {
     EXPECT_EQ(readFile(data / "power_upgrade"), R"({"level": 6})");
 }
 
+// One level past what any reader takes, inside a member the asset saves.
+const std::string kNestedPastTheLimitText =
+    R"({"picks": )" + std::string(257, '[') + std::string(257, ']') + "}";
+const char* const kNestedPastTheLimit = kNestedPastTheLimitText.c_str();
+
 struct DamagedCase {
     const char* name;
     const char* file;
@@ -155,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(AutoSave, AutoSaveDamaged,
                                            DamagedCase{"null_for_number", R"({"upgradeName": "x", "level": null})"},
                                            DamagedCase{"out_of_range", R"({"upgradeName": "x", "level": 99999999999})"},
                                            DamagedCase{"text_for_number", R"({"upgradeName": "x", "level": "3"})"},
-                                           DamagedCase{"null_for_enum", R"({"upgradeName": "x", "tier": null})"}),
+                                           DamagedCase{"null_for_enum", R"({"upgradeName": "x", "tier": null})"},
+                                           DamagedCase{"nested_past_the_limit", kNestedPastTheLimit}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file that cannot be read, or a damaged one that cannot be moved out of the way, may still be

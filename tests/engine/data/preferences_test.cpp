@@ -198,6 +198,8 @@ TEST_F(PreferencesTest, DeleteAllWritesAnEmptyStore) {
 
 class DamagedFile : public PreferencesTest, public ::testing::WithParamInterface<const char*> {};
 
+const std::string kNestedPastTheLimit = "{\"a\": " + std::string(300, '[') + std::string(300, ']') + "}";
+
 TEST_P(DamagedFile, IsKeptAsideAndReadAsEmpty) {
     const std::string damaged = GetParam();
     putOnDisk(damaged);
@@ -230,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedFile,
                                            R"({"a": {"int": 4294967296}})", R"({"a": {"float": "x"}})",
                                            R"({"a": {"float": null}})", R"({"a": {"float": 1e39}})",
                                            R"({"a": {"string": 2}})",
-                                           R"({"good": {"int": 1}, "bad": {"string": ["x"]}})"));
+                                           R"({"good": {"int": 1}, "bad": {"string": ["x"]}})",
+                                           kNestedPastTheLimit.c_str()));
 
 // What cannot be read, or moved out of the way when damaged, may hold the player's progress: the
 // game runs on empty preferences and never writes over it in that run.
