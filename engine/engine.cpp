@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/data/file_system.h"
 #include "engine/log.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/scene/startup_hooks.h"
 #include "engine/services/device_identity.h"
 
@@ -36,6 +38,12 @@ Engine& Engine::current() {
 Engine* Engine::tryCurrent() { return g_engine; }
 
 void Engine::startUp() {
+    // Project settings come before anything of the game runs.
+    if (FileSystem::isRegularFile(_resources.root() / (std::string(PhysicsSettings::resourcePath) + ".json"))) {
+        if (const auto* settings = _resources.load<PhysicsSettings>(PhysicsSettings::resourcePath)) {
+            settings->applyTo(_physics);
+        }
+    }
     StartupHooks::run(StartupPhase::SubsystemRegistration);
     StartupHooks::run(StartupPhase::AfterAssembliesLoaded);
     StartupHooks::run(StartupPhase::BeforeSplashScreen);
