@@ -19,6 +19,18 @@ protected:
     }
 };
 
+TEST_F(CombatContent, EveryElementNeedsABasicProjectile) {
+    content.edit("Factory/FactoryPrefabs", [](engine::Json& table) {
+        auto& rows = table["elementPrefabPairs"];
+        rows.erase(rows.begin());  // None, which a fresh loadout's empty orders throw
+        rows[0]["prefab"] = "Factory/floating_text";
+    });
+    const auto problems = hexring::ContentValidator::Run();
+    EXPECT_EQ(reported(problems, {"FactoryPrefabs", "no basic projectile for None"}), 1u);
+    EXPECT_EQ(reported(problems, {"FactoryPrefabs", "basic projectile of Fire", "carries no projectile"}), 1u);
+    EXPECT_EQ(reported(problems, {"FactoryPrefabs"}), 2u);
+}
+
 TEST_F(CombatContent, EveryThemeTableCoversEveryArena) {
     content.edit("Levels/Prefabs/Level03", [](engine::Json& level) {
         for (auto& child : level["children"]) {
