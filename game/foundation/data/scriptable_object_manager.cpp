@@ -6,6 +6,7 @@
 #include "game/foundation/data/icon_data.h"
 #include "game/foundation/spells/spell_data_so.h"
 #include "game/foundation/stats/boundaries_data.h"
+#include "game/run/combat/factory_prefabs_so.h"
 
 namespace hexring {
 namespace {
@@ -34,5 +35,7 @@ hexring::IconData* ScriptableObjectManager::IconData() { return cached(_iconData
 hexring::BoundariesData* ScriptableObjectManager::BoundariesData() {
     return cached(_boundariesData, ConstValues::BoundariesDataPath);
 }
+
+FactoryPrefabsSO* ScriptableObjectManager::FactoryPrefabs() { return cached(_factoryPrefabs, ConstValues::FactoryPrefabsPath); }
 
 }  // namespace hexring

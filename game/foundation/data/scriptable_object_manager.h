@@ -5,6 +5,7 @@
 namespace hexring {
 
 class BoundariesData;
+class FactoryPrefabsSO;
 class IconData;
 class SpellDataSo;
 
@@ -16,11 +17,14 @@ public:
     static SpellDataSo* SpellData();
     static hexring::IconData* IconData();
     static hexring::BoundariesData* BoundariesData();
+    // The item factory's projectile templates.
+    static FactoryPrefabsSO* FactoryPrefabs();
 
 private:
     static inline engine::Ref<SpellDataSo> _spellData;
     static inline engine::Ref<hexring::IconData> _iconData;
     static inline engine::Ref<hexring::BoundariesData> _boundariesData;
+    static inline engine::Ref<FactoryPrefabsSO> _factoryPrefabs;
 };
 
 }  // namespace hexring

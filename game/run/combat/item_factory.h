@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/ref.h"
 #include "game/foundation/spells/elements.h"
 
 namespace engine {
@@ -58,6 +59,10 @@ public:
 
     // Projectiles the three throws have spawned in this process (every shard of a volley counts).
     static std::uint64_t ThrownProjectileCount();
+
+private:
+    static inline engine::Ref<engine::Canvas> _loadingCanvas;
+    static inline engine::Ref<engine::Canvas> _notificationCanvas;
 };
 
 }  // namespace hexring
