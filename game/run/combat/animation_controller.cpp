@@ -4,6 +4,7 @@
 
 #include "core/e_helper.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/scene/component_types.h"
 #include "engine/signals/delegate.h"
 #include "game/foundation/data/content_validator.h"
@@ -78,14 +79,16 @@ float AnimationController::CastSpeed(float boundedFireRate) {
 }
 
 void AnimationController::awake() {
-    PlayerSignals::OnChangedShootingActive.add(ActiveHandler::bind<&AnimationController::OnChangedShootingActive>(*this));
+    PlayerSignals::OnChangedShootingActive.add(
+        ActiveHandler::bind<&AnimationController::OnChangedShootingActive>(*this));
     PlayerSignals::OnChangedBulletArgs.add(ArgsHandler::bind<&AnimationController::OnChangedBulletArgs>(*this));
     PlayerSignals::OnChangedPlayerSpeed.add(SpeedHandler::bind<&AnimationController::OnChangedPlayerSpeed>(*this));
     PlayerSignals::OnUnlockedNewHand.add(HandHandler::bind<&AnimationController::OnUnlockedNewHand>(*this));
 }
 
 void AnimationController::onDestroy() {
-    PlayerSignals::OnChangedShootingActive.remove(ActiveHandler::bind<&AnimationController::OnChangedShootingActive>(*this));
+    PlayerSignals::OnChangedShootingActive.remove(
+        ActiveHandler::bind<&AnimationController::OnChangedShootingActive>(*this));
     PlayerSignals::OnChangedBulletArgs.remove(ArgsHandler::bind<&AnimationController::OnChangedBulletArgs>(*this));
     PlayerSignals::OnChangedPlayerSpeed.remove(SpeedHandler::bind<&AnimationController::OnChangedPlayerSpeed>(*this));
     PlayerSignals::OnUnlockedNewHand.remove(HandHandler::bind<&AnimationController::OnUnlockedNewHand>(*this));

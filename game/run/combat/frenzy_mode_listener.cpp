@@ -58,7 +58,8 @@ void FrenzyModeListener::SwitchOn() {
     }
     if (FloatEffect* modifier = fireRate()) {
         if (const FrenzyModeRemoteConfig* config = remoteConfig.get()) {
-            modifier->AddOrUpdateEffect(ConstValues::FrenzyModeRewardedID, config->RemoteProperties().fireRateMultiplier);
+            modifier->AddOrUpdateEffect(ConstValues::FrenzyModeRewardedID,
+                                        config->RemoteProperties().fireRateMultiplier);
         } else {
             engine::Log::error("FrenzyModeListener: no frenzy-mode configuration");
         }

@@ -77,8 +77,10 @@ void SpellScrollController::OnProgressUpgraded(UpgradeDataBase& upgradeData) {
         return;
     }
     _scrollPercent = std::fmod(value, percent) / percent;
-    const int whole = static_cast<int>(std::clamp(std::trunc(static_cast<double>(value) / percent),
-                                                  double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+    // A remote table may sum to any size; past an int the conversion would be undefined.
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    const int whole = static_cast<int>(std::clamp(std::trunc(static_cast<double>(value) / percent), lowest, highest));
     const int granted = prefs().getInt(PlayerPrefsKeys::ProgressLevelInt, 0);
     if (granted < whole) {
         const int before = WandLevel();
@@ -114,7 +116,8 @@ void SpellScrollController::AddSpellScrollValue(int count) {
         _scrollPercent -= 1.0f;
         ++_extraWandLevel;
         PlayerSignals::UnlockNewHand.raise(level + 1);
-        OsprelSignals::OsprelEvent.raise("wand_change", {CustomParams("wand_current", level + 1), CustomParams("wand_prev", level)});
+        OsprelSignals::OsprelEvent.raise("wand_change",
+                                         {CustomParams("wand_current", level + 1), CustomParams("wand_prev", level)});
     }
     SpellSignals::OnChangedSpellScrollValue.raise(_scrollPercent, WandLevel() + _extraWandLevel < TopWandLevel());
 }

@@ -15,7 +15,8 @@ struct WandIndexData {
     int index = 0;
 
     static constexpr auto fields() {
-        return std::make_tuple(engine::field("wand", &WandIndexData::wand), engine::field("index", &WandIndexData::index));
+        return std::make_tuple(engine::field("wand", &WandIndexData::wand),
+                               engine::field("index", &WandIndexData::index));
     }
 };
 

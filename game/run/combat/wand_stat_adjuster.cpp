@@ -40,7 +40,9 @@ void WandStatAdjuster::OnUnlockedNewHand(HandModel& hand) {
     const WandStatsRemoteConfig* asset = config.get();
     if (!asset) return engine::Log::error("WandStatAdjuster: no wand-stats configuration");
     const WandStatsProperties stats = asset->RemoteProperties();
-    if (stats.properties.empty()) return engine::Log::error("WandStatAdjuster: the wand-stats configuration lists no wand");
+    if (stats.properties.empty()) {
+        return engine::Log::error("WandStatAdjuster: the wand-stats configuration lists no wand");
+    }
     const int last = static_cast<int>(stats.properties.size()) - 1;
     const auto& wand = stats.properties[static_cast<std::size_t>(std::clamp(hand.activeWandIndexData.index, 0, last))];
     for (const auto& buff : wand.buffValueList) {

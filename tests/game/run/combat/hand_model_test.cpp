@@ -77,7 +77,8 @@ TEST_F(Hands, AHandIsACloneWhenTheNearestShooterAboveItIs) {
         {"name": "Below", "children": [{"name": "Deep", "components": [{"type": "HandModel"}]}]}]})"));
     EXPECT_FALSE(child(nested, "Own").getComponent<HandModel>()->isCloneHand);
     EXPECT_TRUE(child(child(nested, "Below"), "Deep").getComponent<HandModel>()->isCloneHand);
-    auto& alone = engine::ObjectDocument::instantiate(engine::Json::parse(R"({"name": "Alone", "components": [{"type": "HandModel"}]})"));
+    auto& alone = engine::ObjectDocument::instantiate(
+        engine::Json::parse(R"({"name": "Alone", "components": [{"type": "HandModel"}]})"));
     EXPECT_FALSE(alone.getComponent<HandModel>()->isCloneHand);
 }
 

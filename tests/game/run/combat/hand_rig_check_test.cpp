@@ -47,7 +47,10 @@ TEST_P(HandRigDocuments, AreCheckedForAWandPerLevelAndAnObjectPerGlove) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, HandRigDocuments,
     ::testing::Values(
-        RigCase{"NoRigYet", R"({"roots": [{"name": "Game", "children": [{"name": "Player", "components": [{"type": "PlayerController"}]}]}]})", {}},
+        RigCase{"NoRigYet",
+                R"({"roots": [{"name": "Game", "children": [
+                    {"name": "Player", "components": [{"type": "PlayerController"}]}]}]})",
+                {}},
         RigCase{"Complete", rig("01234", 4), {}},
         RigCase{"WandsInAnyOrderAndSpare", rig("4321007", 4), {}},
         RigCase{"ALevelWithoutAWand", rig("0134", 4), {"the hand Hand has no wand for wand level 2"}},
@@ -98,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ContentFault{"ThrowBeforePreview", "Animators/Hand",
                      handAnimator(kParameters, "FireRate",
-                                  R"({"time": 0.6, "functionName": "PreviewBullet"}, {"time": 0.5, "functionName": "ThrowBullet"})"),
+                                  R"({"time": 0.6, "functionName": "PreviewBullet"},
+                                      {"time": 0.5, "functionName": "ThrowBullet"})"),
                      "HandAnimator", "throws before it previews"},
         ContentFault{"NoThrow", "Animators/Hand",
                      handAnimator(kParameters, "FireRate", R"({"time": 0.1, "functionName": "PreviewBullet"})"),
@@ -106,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContentFault{"CastAtItsOwnPace", "Animators/Hand", handAnimator(kParameters, "", kEvents), "HandAnimator",
                      "does not play at FireRate"},
         ContentFault{"DisableAsAFloat", "Animators/Hand",
-                     handAnimator(R"({"name": "FireRate"}, {"name": "MovementSpeed"}, {"name": "Disable"}, {"name": "SpellCastType"})",
+                     handAnimator(R"({"name": "FireRate"}, {"name": "MovementSpeed"}, {"name": "Disable"},
+                                     {"name": "SpellCastType"})",
                                   "FireRate", kEvents),
                      "HandAnimator", "no parameter Disable"},
         ContentFault{"AHandShortOfTheTopWand", "Scenes/Game", rig("0123", 6), "HandRig", "no wand for wand level 4"}),
