@@ -7,6 +7,14 @@
 #include "game/foundation/stats/upgrade_data_base.h"
 
 namespace hexring {
+namespace {
+
+float valueAt(const char* path) {
+    auto* upgrade = engine::Engine::current().resources().load<UpgradeDataBase>(path);
+    return upgrade ? StatUpgradeValues::GetCurrentValue(*upgrade) : 0.0f;
+}
+
+}  // namespace
 
 float StatUpgradeValues::GetCurrentValue(GateType gateType) {
     const char* path = nullptr;
@@ -19,11 +27,15 @@ float StatUpgradeValues::GetCurrentValue(GateType gateType) {
         engine::Log::error("No upgrade for the stat " + std::to_string(static_cast<int>(gateType)));
         return 0.0f;
     }
-    auto* upgrade = engine::Engine::current().resources().load<UpgradeDataBase>(path);
-    if (!upgrade) return 0.0f;
+    return valueAt(path);
+}
+
+float StatUpgradeValues::GetWandProgressValue() { return valueAt(WandProgressPath); }
+
+float StatUpgradeValues::GetCurrentValue(UpgradeDataBase& upgrade) {
     // An asset loaded with its automatic load switched off still reads its saved level first.
-    if (!upgrade->isLoaded) upgrade->Load();
-    return upgrade->GetCurrentPriceValue().value;
+    if (!upgrade.isLoaded) upgrade.Load();
+    return upgrade.GetCurrentPriceValue().value;
 }
 
 }  // namespace hexring

@@ -13,9 +13,9 @@
 #include "engine/data/object_document.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
-#include "event_journal.h"
 #include "support/content_folder.h"
 #include "support/engine_fixture.h"
+#include "support/event_journal.h"
 
 namespace {
 

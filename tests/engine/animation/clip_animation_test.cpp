@@ -7,8 +7,8 @@
 #include "engine/data/json_mapping.h"
 #include "engine/data/object_document.h"
 #include "engine/scene/game_object.h"
-#include "event_journal.h"
 #include "support/engine_fixture.h"
+#include "support/event_journal.h"
 
 namespace {
 
