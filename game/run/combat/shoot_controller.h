@@ -19,6 +19,7 @@
 
 namespace hexring {
 
+class FloatEffect;
 class HandModel;
 
 // The shooter of one hand: keeps the hand's pure shot stats, follows the order the ring selects,
@@ -71,10 +72,13 @@ private:
     void OnModifierChanged(float);
     void AnnounceBulletArgs();
     engine::Task<> WandSwap();
+    void ThrowCast(const SpellOrder& order);
 
     std::shared_ptr<SpellOrder> selectedSpellOrder;
     bool _isActive = false;
     std::optional<std::vector<engine::Ref<engine::GameObject>>> _previewProjectileStack;
+    // The main hand's two modifiers, whose changes it announces.
+    std::vector<engine::Ref<FloatEffect>> _modifiers;
 };
 
 }  // namespace hexring
