@@ -13,6 +13,7 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
+#include "game/run/combat/item_factory.h"
 #include "game/run/entry_scene.h"
 #include "game/run/level_manager.h"
 #include "game/run/player/movement_controller.h"
@@ -23,6 +24,7 @@ namespace hexring {
 namespace {
 
 using EndHandler = engine::Delegate<void(bool)>;
+using StartHandler = engine::Delegate<void()>;
 
 // Where a thumb rests: the middle of the screen, low down.
 engine::Vector2 restPoint() { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f}; }
@@ -33,16 +35,29 @@ Autoplay::Autoplay(int levels, double levelTimeout, std::FILE* out)
     : _levels(levels),
       _levelTimeout(levelTimeout),
       _out(out),
-      _onEndGame(EndHandler::callable(this, [this](bool success) { OnEndGame(success); })) {
+      _onEndGame(EndHandler::callable(this, [this](bool success) { OnEndGame(success); })),
+      _onStartGame(StartHandler::callable(this, [this] { OnStartGame(); })) {
     GameSignals::EndGameAction.add(_onEndGame);
+    GameSignals::StartGameAction.add(_onStartGame);
 }
 
-Autoplay::~Autoplay() { GameSignals::EndGameAction.remove(_onEndGame); }
+Autoplay::~Autoplay() {
+    GameSignals::EndGameAction.remove(_onEndGame);
+    GameSignals::StartGameAction.remove(_onStartGame);
+}
+
+void Autoplay::OnStartGame() { _thrownAtTap = ItemFactory::ThrownProjectileCount(); }
+
+std::uint64_t Autoplay::shots() const {
+    if (!_thrownAtTap) return 0;
+    return _thrownAtEnd.value_or(ItemFactory::ThrownProjectileCount()) - *_thrownAtTap;
+}
 
 void Autoplay::OnEndGame(bool success) {
     if (_ended || !_level) return;
     _ended = true;
     _success = success;
+    _thrownAtEnd = ItemFactory::ThrownProjectileCount();
 }
 
 void Autoplay::afterFrame(engine::Engine& engine) {
@@ -109,6 +124,8 @@ void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _success = false;
     _pauseLeft = PauseFrames;
     _pressed = false;
+    _thrownAtTap.reset();
+    _thrownAtEnd.reset();
 }
 
 void Autoplay::steer(engine::Engine&) {
@@ -148,6 +165,7 @@ void Autoplay::report(const char* result, double seconds) {
     line["result"] = result;
     line["state"] = _lastState == StateEnum::None ? std::string("None") : std::string(ToString(_lastState));
     line["seconds"] = std::round(seconds * 1000.0) / 1000.0;
+    line["shots"] = shots();
     std::string error;
     if (!OutputLine::Write(_out, line.dump(), error)) {
         // What the run is for no longer arrives: it ends, and says so.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/math/vector2.h"
@@ -46,6 +48,9 @@ private:
     void press(engine::Vector2 at);
     void release();
     void OnEndGame(bool success);
+    void OnStartGame();
+    // Projectiles thrown since the tap, up to the level's end once it came.
+    std::uint64_t shots() const;
 
     int _levels;
     double _levelTimeout;
@@ -66,7 +71,11 @@ private:
 
     bool _pressed = false;
     engine::Vector2 _pointer;
+    // The factory's count at the tap and at the level's end.
+    std::optional<std::uint64_t> _thrownAtTap;
+    std::optional<std::uint64_t> _thrownAtEnd;
     engine::Delegate<void(bool)> _onEndGame;
+    engine::Delegate<void()> _onStartGame;
 };
 
 }  // namespace hexring
