@@ -29,12 +29,14 @@ std::string transactionType(UpgradeCardType type) { return "card" + std::string(
 
 void setSaved(UpgradeCardType type, int value) { prefs().setInt(PlayerPrefsKeys::CardCurrency(type), value); }
 
+int savedCount(UpgradeCardType type) { return prefs().getInt(PlayerPrefsKeys::CardCurrency(type), 0); }
+
 }  // namespace
 
 std::vector<int>& CardCurrencyManager::CardCurrencyValues() {
     static std::vector<int> values = [] {
         std::vector<int> loaded;
-        for (const auto& entry : EnumNames<UpgradeCardType>::entries) loaded.push_back(CardCountPlayerPrefs(entry.value));
+        for (const auto& entry : EnumNames<UpgradeCardType>::entries) loaded.push_back(savedCount(entry.value));
         return loaded;
     }();
     return values;
@@ -46,7 +48,8 @@ int CardCurrencyManager::CardCount(UpgradeCardType type) {
 }
 
 int CardCurrencyManager::CardCountPlayerPrefs(UpgradeCardType type) {
-    return prefs().getInt(PlayerPrefsKeys::CardCurrency(type), 0);
+    CardCurrencyValues();
+    return savedCount(type);
 }
 
 void CardCurrencyManager::AddCard(UpgradeCardType type, int amount) {
@@ -57,7 +60,9 @@ void CardCurrencyManager::AddCard(UpgradeCardType type, int amount) {
     CurrencySignals::CardValueChanged.raise(type, shown);
 }
 
+// The shown balances are read before the first save, so a reward saved first is not shown twice.
 void CardCurrencyManager::AddCardSave(const std::string& source, UpgradeCardType type, int amount) {
+    CardCurrencyValues();
     if (!indexOf(type)) return;
     const int saved = SaturatingAdd(CardCountPlayerPrefs(type), amount);
     setSaved(type, saved);

@@ -48,7 +48,7 @@ void EconomyManager::AddMoney(std::int64_t value) {
 }
 
 void EconomyManager::AddMoneySave(std::int64_t value, const std::string& source) {
-    SetMoneyPrefs(SaturatingAdd(GetSavedMoney(), value));
+    SaveMoney(value);
     OsprelSignals::Transaction.raise("money", value, SaturatingAdd(money, value), source);
 }
 
@@ -85,6 +85,8 @@ std::int64_t EconomyManager::GetSavedMoney() {
     }
     return 0;
 }
+
+void EconomyManager::SaveMoney(std::int64_t value) { SetMoneyPrefs(SaturatingAdd(GetSavedMoney(), value)); }
 
 void EconomyManager::SetMoneyPrefs(std::int64_t m) { prefs().setString(PlayerPrefsKeys::MoneyString, std::to_string(m)); }
 

@@ -32,6 +32,8 @@ public:
     // 0, with the text kept aside, when the saved text is no whole 64-bit decimal.
     static std::int64_t GetSavedMoney();
     static void SetMoneyPrefs(std::int64_t m);
+    // Adds to the saved balance alone, held to 64 bits.
+    static void SaveMoney(std::int64_t value);
     // The income upgrade's value times the coins, truncated and held to 64 bits.
     static std::int64_t IncomeForLevelCalculation(std::int64_t pureCoin);
 

@@ -30,13 +30,16 @@ void TomeCurrencyManager::AddTome(int amount) {
     CurrencySignals::TomeCountChange.raise(CurrentTomeCount());
 }
 
+// The shown balance is read before the first save, so a reward saved first is not shown twice.
 void TomeCurrencyManager::AddTomeSave(const std::string& source, int amount) {
+    CurrentTome();
     const int saved = SaturatingAdd(CurrentTomeCount(), amount);
     setSaved(saved);
     OsprelSignals::Transaction.raise("tome", amount, saved, source);
 }
 
 void TomeCurrencyManager::SpendTome(const std::string& source, int cost, const std::function<void(bool)>& onSpend) {
+    CurrentTome();
     if (cost < 0) engine::Log::error("A tome spend of " + std::to_string(cost) + " for " + source + " is refused");
     const int saved = CurrentTomeCount();
     if (cost < 0 || saved < cost) {
