@@ -13,6 +13,7 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
+#include "game/progression/wallets/economy_manager.h"
 #include "game/run/combat/item_factory.h"
 #include "game/run/entry_scene.h"
 #include "game/run/level_manager.h"
@@ -58,6 +59,8 @@ void Autoplay::OnEndGame(bool success) {
     _ended = true;
     _success = success;
     _thrownAtEnd = ItemFactory::ThrownProjectileCount();
+    // Raised right after the level's end saved its income.
+    if (const EconomyManager* economy = EconomyManager::Instance()) _earned = economy->IncomeForLevel();
 }
 
 void Autoplay::afterFrame(engine::Engine& engine) {
@@ -126,6 +129,7 @@ void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _pressed = false;
     _thrownAtTap.reset();
     _thrownAtEnd.reset();
+    _earned = 0;
 }
 
 void Autoplay::steer(engine::Engine&) {
@@ -166,6 +170,8 @@ void Autoplay::report(const char* result, double seconds) {
     line["state"] = _lastState == StateEnum::None ? std::string("None") : std::string(ToString(_lastState));
     line["seconds"] = std::round(seconds * 1000.0) / 1000.0;
     line["shots"] = shots();
+    line["coins"] = EconomyManager::GetSavedMoney();
+    line["earned"] = _earned;
     std::string error;
     if (!OutputLine::Write(_out, line.dump(), error)) {
         // What the run is for no longer arrives: it ends, and says so.

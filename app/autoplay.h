@@ -74,6 +74,8 @@ private:
     // The factory's count at the tap and at the level's end.
     std::optional<std::uint64_t> _thrownAtTap;
     std::optional<std::uint64_t> _thrownAtEnd;
+    // The income the level's end saved.
+    std::int64_t _earned = 0;
     engine::Delegate<void(bool)> _onEndGame;
     engine::Delegate<void()> _onStartGame;
 };

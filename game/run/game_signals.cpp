@@ -1,6 +1,7 @@
 // The level's start and end, which GameSignals declares.
 #include "game/foundation/signals/game_signals.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/osprel_signals.h"
 #include "game/progression/tutorials/tutorial_base.h"
+#include "game/progression/wallets/economy_manager.h"
 #include "game/run/level_manager.h"
 #include "game/run/states/input_manager.h"
 
@@ -58,15 +60,20 @@ void GameSignals::EndGame(bool success, int passedBlockCount) {
 
     prefs.setInt(PlayerPrefsKeys::HasPlayedAtLeastOneLevelCompletely, 1);
     TutorialBase::ClearTutorialList();
+    // The level's income is saved here, with the level's end, so an app closed on the level-end
+    // screen keeps it.
+    std::int64_t earnedMoney = 0;
+    if (EconomyManager* economy = EconomyManager::Instance()) {
+        earnedMoney = economy->IncomeForLevel();
+        economy->AddMoneySave(earnedMoney, "level_end");
+    }
     EndGameAction.raise(success);
 
     if (LevelManager* levels = LevelManager::Instance()) levels->LevelUp();
     else engine::Log::error("No level manager: the level does not advance");
 
-    // No coin wallet yet, so the level's income is 0.
-    const double earnedMoney = 0.0;
     OsprelSignals::LogLevelSucceeded.raise(LevelManager::AnalyticsLevel() - 1,
-                                           {_levelCompletedParams, CustomParams("earned_money", earnedMoney)});
+                                           {_levelCompletedParams, CustomParams("earned_money", static_cast<double>(earnedMoney))});
 }
 
 }  // namespace hexring

@@ -19,6 +19,7 @@
 #include "game/foundation/signals/player_signals.h"
 #include "game/foundation/signals/spell_signals.h"
 #include "game/foundation/stats/stat_upgrade_values.h"
+#include "game/progression/upgrades/upgrade_manager.h"
 
 namespace hexring {
 namespace {
@@ -26,6 +27,7 @@ namespace {
 const engine::ComponentType<SpellScrollController> componentType("SpellScrollController");
 
 using CountHandler = engine::Delegate<void(int)>;
+using UpgradeHandler = engine::Delegate<void(UpgradeDataBase&)>;
 
 constexpr float percent = 100.0f;
 
@@ -56,9 +58,14 @@ void SpellScrollController::awake() {
 
 void SpellScrollController::onDestroy() {
     SpellSignals::AddSpellScrollValue.remove(CountHandler::bind<&SpellScrollController::AddSpellScrollValue>(*this));
+    if (UpgradeElement* element = _progress.get()) element->onUpgrade.removeListener(UpgradeHandler::bind<&SpellScrollController::OnProgressUpgraded>(*this));
 }
 
 void SpellScrollController::start() {
+    if (UpgradeManager* upgrades = UpgradeManager::Instance(); upgrades && upgrades->progress) {
+        _progress = upgrades->progress;
+        _progress->onUpgrade.addListener(UpgradeHandler::bind<&SpellScrollController::OnProgressUpgraded>(*this));
+    }
     const int saved = prefs().getInt(PlayerPrefsKeys::WandLevelInt, 0);
     const int level = WandLevel();
     if (saved != level) {

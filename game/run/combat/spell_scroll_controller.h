@@ -4,12 +4,14 @@
 #include <tuple>
 
 #include "engine/data/asset_ref.h"
+#include "engine/ref.h"
 #include "engine/scene/component_of.h"
 #include "game/foundation/config/assets/wand_progress_remote_config.h"
 
 namespace hexring {
 
 class UpgradeDataBase;
+class UpgradeElement;
 
 // Wand progress: the saved wand level with the whole levels the wand-progress upgrade grants, and
 // the scrolls collected in this run, which raise the wand for this run only.
@@ -45,6 +47,8 @@ private:
     int RequiredScrolls(int level) const;
     static int WithinWands(std::int64_t level);
 
+    // The menu's wand-progress upgrade, followed while the scene has one.
+    engine::Ref<UpgradeElement> _progress;
     float _scrollPercent = 0.0f;
     int _extraWandLevel = 0;
 };
