@@ -45,7 +45,23 @@ void SpellOrder::Clone(const SpellOrder& from) {
     shotPatternType = from.shotPatternType;
     isEvolved = from.isEvolved;
     cooldownForEvolved = from.cooldownForEvolved;
+    evolvedSteps = from.evolvedSteps;
     affectors = from.affectors;
+}
+
+void SpellOrder::CountDownEvolved(int evolveInterval) {
+    ++evolvedSteps;
+    if (evolveInterval <= 0) {
+        cooldownForEvolved = 0.0f;
+        return;
+    }
+    // (interval - steps) is exact, so its sign is: subtracting float steps of 1 / interval is not.
+    cooldownForEvolved = static_cast<float>(evolveInterval - evolvedSteps) / static_cast<float>(evolveInterval);
+}
+
+void SpellOrder::RestartEvolvedCountdown() {
+    evolvedSteps = 0;
+    cooldownForEvolved = 1.0f;
 }
 
 void SpellOrder::PrepareOrder() {

@@ -33,6 +33,9 @@ public:
     // Not saved: the derivation's evolved flag, and the ring's countdown to the evolved shot.
     bool isEvolved = false;
     float cooldownForEvolved = 1.0f;
+    // Ring steps counted down since the countdown last restarted; the countdown follows from it
+    // so that it lands on 0 exactly at the interval.
+    int evolvedSteps = 0;
 
     // No slots yet, and a fresh countdown.
     SpellOrder();
@@ -41,8 +44,15 @@ public:
 
     // The order's power: the evolved part only once the countdown has run out.
     float power() const { return _nonEvolvedPower + (cooldownForEvolved <= 0.0f ? _evolvedPower : 0.0f); }
+    // An evolved order whose countdown has run out throws evolved projectiles.
+    bool FiresEvolved() const { return isEvolved && cooldownForEvolved <= 0.0f; }
     float NonEvolvedPower() const { return _nonEvolvedPower; }
     float EvolvedPower() const { return _evolvedPower; }
+
+    // One ring step: the countdown becomes 1 - steps / evolveInterval. An interval of 0 or less
+    // runs it out (to 0) at the first step.
+    void CountDownEvolved(int evolveInterval);
+    void RestartEvolvedCountdown();
 
     // Copies the derived shot, the flag and the countdown, and shares `from`'s slot list.
     void Clone(const SpellOrder& from);

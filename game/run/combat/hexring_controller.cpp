@@ -1,15 +1,19 @@
 #include "game/run/combat/hexring_controller.h"
 
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/component_types.h"
 #include "engine/signals/delegate.h"
+#include "engine/tween/tweens.h"
 #include "game/foundation/data/scriptable_object_manager.h"
 #include "game/foundation/signals/player_signals.h"
 #include "game/foundation/signals/spell_signals.h"
 #include "game/foundation/spells/spell_data_so.h"
+#include "game/foundation/spells/spell_order.h"
 #include "game/foundation/stats/boundaries_data.h"
 
 namespace hexring {
@@ -19,11 +23,26 @@ const engine::ComponentType<HexringController> componentType("HexringController"
 
 using Handler = engine::Delegate<void()>;
 
+// The fire-rate bound that maps to a time scale of 2; 0 when the table cannot give one.
+float fireRateTop() {
+    const BoundariesData* bounds = ScriptableObjectManager::BoundariesData();
+    if (!bounds) return 0.0f;
+    try {
+        return bounds->GetBoundariesByGateType(GateType::FireRate).max;
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
 }  // namespace
 
 float HexringController::TimeScale() {
-    const BoundariesData* bounds = ScriptableObjectManager::BoundariesData();
-    const float top = bounds ? bounds->GetBoundariesByGateType(GateType::FireRate).max : 0.0f;
+    const float top = fireRateTop();
+    if (!(top > 0.0f)) {
+        static bool reported = false;
+        if (!std::exchange(reported, true)) engine::Log::error("The fire-rate bound is not above 0; the ring keeps its own pace");
+        return 1.0f;
+    }
     return engine::Mathf::remap(PlayerSignals::GetBulletArgs(GateType::FireRate), 0.0f, top, 1.0f, 2.0f);
 }
 
@@ -42,29 +61,64 @@ void HexringController::onDestroy() {
 
 void HexringController::start() { SelectCurrent(); }
 
-void HexringController::OnThrewBullet() {
+void HexringController::SpellOrdersChanged() {
     SpellDataSo* spells = ScriptableObjectManager::SpellData();
-    const int holders = spells ? static_cast<int>(spells->GetSpellOrders(true).size()) : 0;
-    if (holders == 0) return;
-    _spellHolderIndex = (_spellHolderIndex + 1) % holders;
-    SelectCurrent();
+    if (!spells) return;
+    auto& orders = spells->GetSpellOrders(true);
+    if (orders.size() != spellHolders.size()) {
+        engine::Log::error("The spell ring has " + std::to_string(spellHolders.size()) + " holders for " +
+                           std::to_string(orders.size()) + " orders");
+    }
+    for (std::size_t i = 0; i < spellHolders.size() && i < orders.size(); ++i) {
+        if (SpellHolder* holder = spellHolders[i].get()) holder->Init(orders[i]);
+    }
 }
 
-// The holders show the orders; until they exist there is nothing to refill.
-void HexringController::SpellOrdersChanged() {}
+void HexringController::OnPreviewBullet() { SetActiveHolder(_spellHolderIndex, false); }
+
+void HexringController::SetActiveHolder(int index, bool active) {
+    if (SpellHolder* holder = HolderAt(index)) holder->SetPreview(active, TimeScale());
+}
+
+void HexringController::ActiveAllHolders() {
+    for (int i = 0; i < static_cast<int>(spellHolders.size()); ++i) SetActiveHolder(i, true);
+}
+
+void HexringController::RotateCircle() {
+    // A turn still under way ends first, selection included, so the ring stays on quarter turns.
+    engine::Tweens::complete(TurnTweenId, true);
+    if (spellHolders.empty()) {
+        engine::Log::error("The spell ring has no holders to turn to");
+        return;
+    }
+    _spellHolderIndex = (_spellHolderIndex + 1) % static_cast<int>(spellHolders.size());
+    const float seconds = TurnSeconds / TimeScale();
+    engine::Tween turn = rotationRef ? engine::Tweens::rotate(*rotationRef, {0.0f, QuarterTurnDegrees, 0.0f}, seconds,
+                                                              engine::RotateMode::WorldAxisAdd)
+                                           .setDelay(TurnDelaySeconds)
+                                     : engine::Tweens::delayedCall(TurnDelaySeconds + seconds, [] {});
+    turn.setId(TurnTweenId).setOwner(gameObject()).onComplete([ring = engine::Ref<HexringController>(*this)] {
+        if (HexringController* self = ring.get()) self->OnTurned();
+    });
+}
+
+void HexringController::OnTurned() {
+    SelectCurrent();
+    ActiveAllHolders();
+}
 
 void HexringController::SelectCurrent() {
-    SpellDataSo* spells = ScriptableObjectManager::SpellData();
-    if (!spells) {
-        engine::Log::error("The spell ring has no loadout to select from");
+    SpellHolder* holder = HolderAt(_spellHolderIndex);
+    if (!holder || !holder->GetSpellOrder()) {
+        engine::Log::error("The spell ring has no order at holder " + std::to_string(_spellHolderIndex));
         return;
     }
-    auto& orders = spells->GetSpellOrders(true);
-    if (_spellHolderIndex >= static_cast<int>(orders.size()) || !orders[static_cast<std::size_t>(_spellHolderIndex)]) {
-        engine::Log::error("The spell ring has no order " + std::to_string(_spellHolderIndex));
-        return;
-    }
-    SpellSignals::SelectSpellOrder.raise(*orders[static_cast<std::size_t>(_spellHolderIndex)]);
+    SpellSignals::SelectSpellOrder.raise(*holder->GetSpellOrder());
+}
+
+SpellHolder* HexringController::HolderAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(spellHolders.size())) return nullptr;
+    return spellHolders[static_cast<std::size_t>(index)].get();
 }
 
 }  // namespace hexring

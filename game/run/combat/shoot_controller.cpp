@@ -249,7 +249,7 @@ void ShootController::ThrowCast(const SpellOrder& order) {
         }
         if (count != 1) multiplier *= RemoteConfigContainer::CloneProjectileMultiplier;
         const engine::Quaternion rotation = engine::Quaternion::euler(angles);
-        if (order.isEvolved && order.cooldownForEvolved <= 0.0f) {
+        if (order.FiresEvolved()) {
             ItemFactory::ThrowEvolved(position, rotation, bulletArgs, order, multiplier);
         } else {
             ItemFactory::ThrowBullet(position, rotation, bulletArgs, order, multiplier);

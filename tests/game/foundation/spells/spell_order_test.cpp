@@ -165,4 +165,28 @@ TEST_F(Order, ACloneSharesTheSlotListButCountsItsOwnRicochets) {
     EXPECT_EQ(source->ricochetCount, 1);
 }
 
+// Whole steps: at every interval the countdown is still above 0 one step short of it and exactly 0
+// at it, where steps of 1 / interval subtracted in float stop just above 0 for 5, 7 or 9.
+TEST(EvolvedCountdown, RunsOutExactlyAtTheIntervalAndRestartsAtOne) {
+    for (int interval = 1; interval <= 64; ++interval) {
+        SCOPED_TRACE(interval);
+        SpellOrder order;
+        for (int step = 1; step < interval; ++step) order.CountDownEvolved(interval);
+        EXPECT_GT(order.cooldownForEvolved, 0.0f);
+        order.CountDownEvolved(interval);
+        EXPECT_EQ(order.cooldownForEvolved, 0.0f);
+        order.CountDownEvolved(interval);
+        EXPECT_LT(order.cooldownForEvolved, 0.0f);
+        order.RestartEvolvedCountdown();
+        EXPECT_EQ(order.cooldownForEvolved, 1.0f);
+        EXPECT_EQ(order.evolvedSteps, 0);
+    }
+    SpellOrder everyStep;
+    everyStep.CountDownEvolved(0);
+    EXPECT_LE(everyStep.cooldownForEvolved, 0.0f) << "an interval of 0 runs out at once";
+    SpellOrder copy;
+    copy.Clone(everyStep);
+    EXPECT_EQ(copy.evolvedSteps, 1);
+}
+
 }  // namespace
