@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ext_task.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/data/object_document.h"
 #include "engine/data/template.h"
 #include "engine/engine.h"
@@ -102,6 +103,24 @@ protected:
         args.power = power;
         args.fireRate = fireRate;
         return args;
+    }
+
+    // Steps until `done` holds, at most `frames` frames; false when it never did.
+    template <class F>
+    bool stepUntil(F done, int frames = 300) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            step();
+        }
+        return done();
+    }
+    // Out of the pool: in flight, or waiting for an answer.
+    static bool out(const engine::Component& projectile) { return projectile.gameObject().activeInHierarchy(); }
+    std::size_t throwSounds(const char* clip) { return e().audio().silentBackend()->playCount(clip); }
+    const engine::Template& shipped(const char* path) {
+        const auto* loaded = e().resources().load<engine::Template>(path);
+        EXPECT_NE(loaded, nullptr) << path;
+        return *loaded;
     }
 
     // The projectiles in flight or waiting for an answer, oldest first.

@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "engine/data/json_field.h"
+#include "engine/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 
 namespace hexring {
 
@@ -13,11 +15,16 @@ namespace hexring {
 class BossControllerBase : public engine::Component {
 public:
     std::string bossId;
+    // The part of the boss that turns to face the player; meteors in the fight land on it.
+    engine::Ref<engine::GameObject> rotationObject;
 
 protected:
     BossControllerBase() = default;
 
-    static constexpr auto bossFields() { return std::make_tuple(engine::field("bossId", &BossControllerBase::bossId)); }
+    static constexpr auto bossFields() {
+        using B = BossControllerBase;
+        return std::make_tuple(engine::field("bossId", &B::bossId), engine::field("rotationObject", &B::rotationObject));
+    }
 };
 
 }  // namespace hexring

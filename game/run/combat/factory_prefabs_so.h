@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
 #include "engine/data/asset.h"
 #include "engine/data/asset_ref.h"
 #include "engine/data/template.h"
+#include "engine/scene/component.h"
 #include "game/foundation/spells/elements.h"
 #include "game/run/combat/element_prefab_pair.h"
 
@@ -36,6 +38,14 @@ public:
 
     // The first row with the element, or null.
     static const ElementPrefabPair* FindRow(const std::vector<ElementPrefabPair>& rows, Elements element);
+
+    // Whether the template's root carries a component of type T (or a subtype), read from its
+    // document without making a copy.
+    template <class T>
+    static bool Carries(const engine::Template& prefab) {
+        return RootCarries(prefab, [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    static bool RootCarries(const engine::Template& prefab, const std::function<bool(const engine::Component&)>& is);
 };
 
 }  // namespace hexring

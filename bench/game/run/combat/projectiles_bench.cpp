@@ -15,9 +15,11 @@
 #include "engine/tasks/task.h"
 #include "game/foundation/spells/spell_order.h"
 #include "game/foundation/stats/bullet_args.h"
+#include "engine/tween/tweens.h"
 #include "game/run/combat/bullet_controller.h"
 #include "game/run/combat/i_bullet_interact.h"
 #include "game/run/combat/item_factory.h"
+#include "game/run/combat/meteor_controller.h"
 
 namespace {
 
@@ -42,11 +44,14 @@ public:
     }
 };
 
+enum class Kind { Basic, IceShard };
+
 // The shipped managers and projectile templates, 2,000 triggers along the course and 300 basic
-// projectiles in flight among them, thrown through the item factory as the shooter throws them.
+// projectiles or ice shards in flight among them, thrown through the item factory as the shooter
+// throws them.
 class Course {
 public:
-    Course(int acceptEvery, bool targetsMeet) : _rng(7) {
+    Course(int acceptEvery, bool targetsMeet, Kind kind = Kind::Basic) : _kind(kind), _rng(7) {
         engine::Log::setStderrLevel(engine::LogLevel::Exception);
         _engine.resources().setRoot(HEXRING_CONTENT_DIR);
         auto& physics = _engine.physics();
@@ -54,7 +59,8 @@ public:
             if (layer != kTargetLayer) physics.ignoreLayerCollision(kProjectileLayer, layer);
         }
         physics.ignoreLayerCollision(kTargetLayer, kTargetLayer, !targetsMeet);
-        _template = _engine.resources().load<engine::Template>("Factory/Projectiles/Bullet_Fire");
+        _template = _engine.resources().load<engine::Template>(kind == Kind::Basic ? "Factory/Projectiles/Bullet_Fire"
+                                                                                   : "Factory/Projectiles/IceShard");
         for (const char* manager : {"Managers/SoundManager", "Managers/ParticleManager", "Managers/HapticManager"}) {
             if (auto* source = _engine.resources().load<engine::Template>(manager)) {
                 engine::ObjectDocument::instantiate(source->document());
@@ -84,6 +90,7 @@ public:
     }
 
     engine::Engine& engine() { return _engine; }
+    std::mt19937& rng() { return _rng; }
 
     // Throws until 300 fly again; the pool lends back the copies that came home.
     int refill() {
@@ -91,8 +98,12 @@ public:
         std::uniform_real_distribution<float> lane(-3.5f, 3.5f), along(0.0f, kCourseLength - 60.0f);
         for (std::size_t n = inFlight(); n < kProjectiles; ++n, ++thrown) {
             if (_engine.pool().idleCount(*_template) == 0) ++_copies;
-            hexring::ItemFactory::ThrowBullet({lane(_rng), 1.0f, along(_rng)}, engine::Quaternion::identity(), _args,
-                                              _order, 1.0f);
+            const engine::Vector3 at{lane(_rng), 1.0f, along(_rng)};
+            if (_kind == Kind::Basic) {
+                hexring::ItemFactory::ThrowBullet(at, engine::Quaternion::identity(), _args, _order, 1.0f);
+            } else {
+                hexring::ItemFactory::ThrowIceShard(at, engine::Quaternion::identity(), _args, _order, false, 1.0f);
+            }
         }
         return thrown;
     }
@@ -116,6 +127,7 @@ public:
     }
 
 private:
+    Kind _kind;
     engine::Engine _engine;
     engine::Template* _template = nullptr;
     std::size_t _copies = 0;
@@ -166,6 +178,84 @@ void BM_ProjectilePhysicsStep(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(course.engine().physics().colliderCount());
 }
 BENCHMARK(BM_ProjectilePhysicsStep)->ArgName("targetsMeet")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Ten meteors thrown together along the course; they land in the same frame, each sweeping its
+// blast ahead among the triggers. None splits, so every landing is a first one.
+class MeteorVolley {
+public:
+    static constexpr int kMeteors = 10;
+
+    explicit MeteorVolley(Course& course) : _course(course) {
+        _template = course.engine().resources().load<engine::Template>("Factory/Projectiles/Meteor_Volcanic");
+        _order.elementType = hexring::Elements::Volcanic;
+        _args.fireRange = 30.0f;
+        _args.power = 10.0f;
+        // How many frames a jump takes, from the throw to the frame it lands in.
+        throwAll(1);
+        while (landed() == 0) {
+            course.engine().step(kStep);
+            ++_framesToLand;
+        }
+    }
+
+    int framesToLand() const { return _framesToLand; }
+    void throwAll(int count = kMeteors) {
+        _meteors.clear();
+        std::uniform_real_distribution<float> lane(-3.5f, 3.5f), along(0.0f, kCourseLength - 20.0f);
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject& copy =
+                _course.engine().pool().spawn(*_template, {lane(_course.rng()), 1.0f, along(_course.rng())},
+                                              engine::Quaternion::identity());
+            auto* meteor = copy.getComponent<hexring::MeteorController>();
+            meteor->recursiveCount = 0;
+            meteor->Init(_args, _order, 1.0f);
+            _meteors.emplace_back(*meteor);
+        }
+    }
+    // Meteors of the last volley that are down.
+    int landed() const {
+        int n = 0;
+        for (const auto& meteor : _meteors) {
+            if (auto* m = meteor.get()) n += engine::Tweens::isTweeningTarget(m->gameObject()) ? 0 : 1;
+        }
+        return n;
+    }
+
+private:
+    Course& _course;
+    engine::Template* _template = nullptr;
+    std::vector<engine::Ref<hexring::MeteorController>> _meteors;
+    hexring::SpellOrder _order;
+    hexring::BulletArgs _args;
+    int _framesToLand = 0;
+};
+
+// The frame in which ten meteors land, while 300 ice shards fly among the 2,000 triggers: the
+// physics step and its contacts, the shards' flight and spin, the landings' sweeps and hits, and
+// the throws that keep 300 shards out.
+void BM_ShardsAndMeteorLandingFrame(benchmark::State& state) {
+    Course course(static_cast<int>(state.range(0)), false, Kind::IceShard);
+    MeteorVolley volley(course);
+    long long landed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        volley.throwAll();
+        for (int i = 1; i < volley.framesToLand(); ++i) {
+            course.engine().step(kStep);
+            course.refill();
+        }
+        state.ResumeTiming();
+        course.engine().step(kStep);
+        course.refill();
+        state.PauseTiming();
+        landed += volley.landed();
+        state.ResumeTiming();
+    }
+    using benchmark::Counter;
+    state.counters["landed/frame"] = Counter(static_cast<double>(landed), Counter::kAvgIterations);
+    state.counters["shards"] = static_cast<double>(course.inFlight());
+}
+BENCHMARK(BM_ShardsAndMeteorLandingFrame)->ArgName("acceptEvery")->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/foundation/spells/shot_pattern_type.h"
 #include "game/foundation/spells/upgrade_card_type.h"
 #include "game/foundation/stats/gate_type.h"
+#include "game/run/combat/split_mode.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ template <class E>
 class EnumerationNames : public ::testing::Test {};
 
 using AllEnumerations =
-    ::testing::Types<GateType, UpgradeCardType, Elements, ShotPatternType, ChestType, SoundType, StateEnum>;
+    ::testing::Types<GateType, UpgradeCardType, Elements, ShotPatternType, ChestType, SoundType, StateEnum, SplitMode>;
 TYPED_TEST_SUITE(EnumerationNames, AllEnumerations);
 
 TYPED_TEST(EnumerationNames, EveryNameRoundTripsAndUnnamedValuesThrow) {

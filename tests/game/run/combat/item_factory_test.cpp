@@ -97,6 +97,11 @@ TEST_F(Factory, AnElementWithoutATemplateRowThrowsAndSpawnsNothing) {
 }
 
 TEST_F(Factory, EvolvedAndIceShardThrowsWithoutTheirTemplatesAreLoggedAndSpawnNothing) {
+    content.edit("Factory/FactoryPrefabs", [](engine::Json& table) {
+        table["elementEvolvedPrefabPairs"] = engine::Json::array();
+        table["iceShardPrefab"] = nullptr;
+        table["evolvedIceShardPrefab"] = nullptr;
+    });
     const auto fire = derived({cards::Fire0});
     ItemFactory::ThrowEvolved({0, 1, 0}, Quaternion::identity(), stats(10, 1), *fire, 1);
     ItemFactory::ThrowIceShard({0, 1, 0}, Quaternion::identity(), stats(10, 1), *fire, true, 1);

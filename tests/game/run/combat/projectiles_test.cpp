@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/silent_audio_backend.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/math/quaternion.h"
@@ -36,22 +35,11 @@ protected:
         EXPECT_NE(shot, nullptr);
         return *shot;
     }
-    // Steps until `done` holds, at most `frames` frames; false when it never did.
-    template <class F>
-    bool stepUntil(F done, int frames = 300) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
-    static bool out(const BulletController& shot) { return shot.gameObject().activeInHierarchy(); }
     std::shared_ptr<hexring::SpellOrder> ricocheting(int ricochets) {
         auto o = derived({cards::Fire0});
         o->ricochetCount = ricochets;
         return o;
     }
-    std::size_t throwSounds(const char* clip) { return e().audio().silentBackend()->playCount(clip); }
 };
 
 // Measured from where the shot started, so a shot backwards or sideways ends too.
