@@ -4,6 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -12,15 +18,22 @@
 #include "app/autoplay.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
 #include "engine/signals/delegate.h"
 #include "engine/signals/signal_registry.h"
+#include "game/foundation/config/remote_config_container.h"
+#include "game/foundation/signals/spell_signals.h"
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
 #include "game/game_scenes.h"
 #include "game/run/combat/bullet_controller.h"
+#include "game/run/combat/i_bullet.h"
+#include "game/run/combat/ice_shard_bullet_controller.h"
+#include "game/run/combat/meteor_controller.h"
 #include "game/run/combat/item_factory.h"
 #include "game/run/game_manager.h"
 #include "support/combat_fixture.h"
+#include "core/auto_save_s.h"
 #include "support/shipped_content.h"
 
 namespace {
@@ -113,6 +126,100 @@ TEST_F(CombatRoad, TheHandShootsTheTargetFromTheTapOn) {
     step(3 * 60);
     EXPECT_EQ(hexring::ItemFactory::ThrownProjectileCount(), stopped);
     EXPECT_EQ(inFlight(), 0u) << "a copy is still out of the pool";
+}
+
+// A target of the lane that notes which ice-shard throws hit it.
+class ShardTarget : public engine::Component, public hexring::IBulletInteract {
+public:
+    // (the shard's copy, its spawn) of every shard hit taken
+    std::vector<std::pair<const engine::GameObject*, std::uint64_t>> shardHits;
+
+    engine::Transform& Transform() override { return transform(); }
+    bool Interactable() const override { return true; }
+    engine::Task<bool> InteractWithBullet(hexring::BulletArgs args) override {
+        engine::GameObject* from = args.transform.get();
+        if (from && from->getComponent<hexring::IceShardBulletController>()) {
+            shardHits.emplace_back(from, engine::Engine::current().pool().generation(*from));
+        }
+        co_return true;
+    }
+};
+
+// A saved loadout of an evolved earth order and an ice-shard order, the evolve interval at 2: the
+// earth order throws a meteor at every selection of its holder from the fifth on, each meteor lands
+// three times, the shards pass through the targets in a row, and after the level every copy is back.
+TEST_F(CombatRoad, EvolvedMeteorsComeOnTheirStepsAndShardsPierce) {
+    {
+        const auto save = useDataFolder() / kelvaro::AutoSaveS::saveFolderName;
+        std::filesystem::create_directories(save);
+        // card ids: 16 stone shard (its spell evolved), 1 fire bolt, 33 ice shard, 0 empty
+        std::ofstream(save / "spell_data.json")
+            << R"({"savedSpellOrders": [{"affectorIds": [16]}, {"affectorIds": [1, 33]},
+                                        {"affectorIds": [0]}, {"affectorIds": [0]}],
+                   "spellSaves": [{"spellId": 16, "isEvolved": true, "level": 0}]})";
+    }
+    int selections = 0;
+    hexring::SpellSignals::SelectSpellOrder.add(
+        engine::Delegate<void(hexring::SpellOrder&)>::callable(this, [&](hexring::SpellOrder&) { ++selections; }));
+    hexring::GameSignals::StartGameAction.add(
+        engine::Delegate<void()>::callable(&selections, [] { hexring::RemoteConfigContainer::EvolveInterval = 2; }));
+
+    hexring::Autoplay bot(1, 60.0, out);
+    e().startUp();
+    std::vector<engine::Ref<ShardTarget>> targets;
+    std::map<std::pair<const hexring::MeteorController*, std::uint64_t>, int> meteors;  // by spawn: its generation
+    std::set<std::pair<const hexring::MeteorController*, std::uint64_t>> landed;
+    std::vector<int> thrownAt;  // the selection during which each thrown meteor appeared
+    std::vector<int> landings(3, 0);
+    // A meteor has landed once its jump is over.
+    const auto watchMeteors = [&] {
+        for (auto* meteor : e().world().findObjectsOfType<hexring::MeteorController>()) {
+            const auto key = std::make_pair(meteor, e().pool().generation(meteor->gameObject()));
+            if (!meteors.contains(key)) {
+                meteors[key] = meteor->BulletId();
+                if (meteor->BulletId() == 0) thrownAt.push_back(selections - 1);
+            }
+            if (!landed.contains(key) && !engine::Tweens::isTweeningTarget(meteor->gameObject())) {
+                landed.insert(key);
+                ++landings.at(static_cast<std::size_t>(meteors[key]));
+            }
+        }
+    };
+    for (int frame = 0; frame < 60 * 60 && !bot.finished(); ++frame) {
+        step();
+        if (targets.empty() && hexring::GameManager::Instance()) {
+            for (float z : {14.0f, 15.0f, 16.0f}) {
+                auto& object = engine::GameObject::create("Target");
+                object.setLayer(combat_testing::TargetLayer);
+                object.transform().setPosition({0, 1.4f, z});
+                auto& box = object.addComponent<engine::BoxCollider>();
+                box.isTrigger = true;
+                box.size = {4, 2, 0.3f};
+                targets.emplace_back(object.addComponent<ShardTarget>());
+            }
+        }
+        watchMeteors();
+        bot.afterFrame(e());
+        if (selections > 14 && !thrownAtEnd) hexring::GameSignals::EndGame(false, 0);
+    }
+    ASSERT_TRUE(bot.finished());
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        step();
+        watchMeteors();
+    }
+
+    EXPECT_EQ(thrownAt, (std::vector<int>{4, 8, 12}));
+    EXPECT_EQ(landings, (std::vector<int>{3, 3, 3}));
+    std::map<std::pair<const engine::GameObject*, std::uint64_t>, int> targetsPerShard;
+    for (const auto& target : targets) {
+        ASSERT_TRUE(target);
+        for (const auto& hit : target->shardHits) ++targetsPerShard[hit];
+    }
+    ASSERT_FALSE(targetsPerShard.empty());
+    const auto most = std::max_element(targetsPerShard.begin(), targetsPerShard.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GE(most->second, 2) << "no shard passed through a target";
+    EXPECT_TRUE(e().world().findObjectsOfType<hexring::IBullet>().empty()) << "a copy is still out of the pool";
 }
 
 }  // namespace
