@@ -40,6 +40,26 @@ Json& chain(Json& groups, const char* name) {
     throw std::runtime_error(std::string("no chain ") + name);
 }
 
+// The fields of the first component of `type` in the scene document.
+Json* componentFields(Json& node, const char* type) {
+    if (auto components = node.find("components"); components != node.end()) {
+        for (auto& c : *components) {
+            if (c.value("type", std::string()) == type) return &c["fields"];
+        }
+    }
+    if (auto children = node.find("children"); children != node.end()) {
+        for (auto& child : *children) {
+            if (Json* found = componentFields(child, type)) return found;
+        }
+    }
+    if (auto roots = node.find("roots"); roots != node.end()) {
+        for (auto& root : *roots) {
+            if (Json* found = componentFields(root, type)) return found;
+        }
+    }
+    return nullptr;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shipped, ContentRules,
     ::testing::Values(
@@ -72,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"level_index_past_the_catalogue", "RemoteConfigs/LevelOrderRemoteConfig",
               [](Json& j) { j["defaultProperties"]["levelIndexes"].push_back(5); }, "the level order names level 5 of 5"},
         Fault{"modifier_renamed", "Data/FloatEffects/Power", [](Json& j) { j["effectId"] = "strength"; },
-              "the modifier \"power\" is there 0 times, not once"}),
+              "the modifier \"power\" is there 0 times, not once"},
+        Fault{"prize_kind_twice", "Data/ChestRewards/Tome", [](Json& j) { j["$type"] = "ChestRewardCoin"; },
+              "2 prize kinds of type COIN"},
+        Fault{"upgrade_row_without_its_upgrade", "Scenes/Game",
+              [](Json& j) { (*componentFields(j, "UpgradeElement"))["upgradeData"] = "Data/Upgrades/Nowhere"; },
+              "the upgrade row Power names no upgrade asset (Data/Upgrades/Nowhere)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
