@@ -1,5 +1,6 @@
 #include "game/run/player/movement_controller.h"
 
+#include "core/ext_task.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/math/mathf.h"
@@ -81,6 +82,21 @@ void MovementController::update() {
     engine::Vector3 position = own.position() + own.forward() * (_speed * dt);
     position.x = engine::Mathf::smoothDamp(position.x, _targetPos, _velocity, ConstValues::HorizontalSmoothTime, dt);
     own.setPosition(position);
+}
+
+void MovementController::AddSpeedFactorFor(const std::string& factor, float value, float seconds) {
+    FloatEffect* speed = PlayerSignals::GetSpeedEffect()();
+    if (!speed) {
+        engine::Log::error("No speed modifier for the factor " + factor);
+        return;
+    }
+    speed->AddOrUpdateEffect(factor, value);
+    kelvaro::ExtTask::NoWait(RemoveSpeedFactorAfter(factor, seconds));
+}
+
+engine::Task<> MovementController::RemoveSpeedFactorAfter(std::string factor, float seconds) {
+    co_await kelvaro::ExtTask::WaitSeconds(seconds);
+    if (FloatEffect* speed = PlayerSignals::GetSpeedEffect()()) speed->RemoveEffect(factor);
 }
 
 }  // namespace hexring

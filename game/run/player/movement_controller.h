@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include <tuple>
 
 #include "engine/math/vector2.h"
 #include "engine/ref.h"
 #include "engine/scene/component_of.h"
+#include "engine/tasks/task.h"
 #include "game/foundation/stats/float_effect.h"
 
 namespace hexring {
@@ -34,6 +37,9 @@ public:
     void SetMovementActive(bool active) { SetIsActive(active); }
     void SetSpeed(float speed);
     void MoveHorizontal(float delta);
+    // A named speed factor for `seconds` of game time. The timer runs here, with the player, so a
+    // course object that goes at its last touch still gets its factor taken off.
+    void AddSpeedFactorFor(const std::string& factor, float value, float seconds);
 
     float Speed() const { return _speed; }
     float TargetPosition() const { return _targetPos; }
@@ -48,6 +54,7 @@ protected:
 
 private:
     void OnSpeedModified(float product);
+    engine::Task<> RemoveSpeedFactorAfter(std::string factor, float seconds);
 
     float _speed = 0.0f;
     float _velocity = 0.0f;
