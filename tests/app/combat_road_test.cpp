@@ -34,6 +34,7 @@
 #include "game/run/game_manager.h"
 #include "support/combat_fixture.h"
 #include "core/auto_save_s.h"
+#include "support/bot_lines.h"
 #include "support/shipped_content.h"
 
 namespace {
@@ -58,12 +59,6 @@ protected:
         hexring::GameSignals::EndGameAction.add(engine::Delegate<void(bool)>::callable(
             this, [this](bool) { thrownAtEnd = hexring::ItemFactory::ThrownProjectileCount(); }));
         hexring::GameScenes::RegisterAll(e().scenes());
-        out = ::open_memstream(&outText, &outSize);
-    }
-    void TearDown() override {
-        if (out) std::fclose(out);
-        std::free(outText);
-        ShippedContentCopy::TearDown();
     }
 
     // A wide target at the wand's height a little down the track, once the level stands.
@@ -80,23 +75,16 @@ protected:
 
     std::size_t inFlight() { return e().world().findObjectsOfType<hexring::BulletController>().size(); }
 
-    nlohmann::json line() {
-        std::fflush(out);
-        return nlohmann::json::parse(std::string(outText, outSize));
-    }
-
     engine::Ref<Target> target;
     std::optional<std::uint64_t> thrownAtTap;
     std::optional<std::uint64_t> thrownAtEnd;
-    std::FILE* out = nullptr;
-    char* outText = nullptr;
-    std::size_t outSize = 0;
+    testing_support::BotLines out;
 };
 
 // The wand casts by itself from the tap on; its projectiles hit what stands in the lane, and once
 // the shooting stops every copy flies out its range and goes back to the pool.
 TEST_F(CombatRoad, TheHandShootsTheTargetFromTheTapOn) {
-    hexring::Autoplay bot(1, 20.0, out);
+    hexring::Autoplay bot(1, 20.0, out.stream());
     e().startUp();
     std::size_t mostInFlight = 0;
     const std::uint64_t atStart = hexring::ItemFactory::ThrownProjectileCount();
@@ -112,7 +100,7 @@ TEST_F(CombatRoad, TheHandShootsTheTargetFromTheTapOn) {
     ASSERT_TRUE(thrownAtTap && thrownAtEnd);
     EXPECT_EQ(*thrownAtTap, atStart) << "thrown before the tap";
 
-    const auto report = line();
+    const auto report = out.only();
     EXPECT_EQ(report["result"], "stopped");
     EXPECT_GT(report["shots"].get<std::uint64_t>(), 0u);
     EXPECT_EQ(report["shots"].get<std::uint64_t>(), *thrownAtEnd - *thrownAtTap);
@@ -164,7 +152,7 @@ TEST_F(CombatRoad, EvolvedMeteorsComeOnTheirStepsAndShardsPierce) {
     hexring::GameSignals::StartGameAction.add(
         engine::Delegate<void()>::callable(&selections, [] { hexring::RemoteConfigContainer::EvolveInterval = 2; }));
 
-    hexring::Autoplay bot(1, 60.0, out);
+    hexring::Autoplay bot(1, 60.0, out.stream());
     e().startUp();
     std::vector<engine::Ref<ShardTarget>> targets;
     std::map<std::pair<const hexring::MeteorController*, std::uint64_t>, int> meteors;  // by spawn: its generation

@@ -23,6 +23,7 @@
 #include "game/progression/wallets/economy_manager.h"
 #include "game/run/entry_scene.h"
 #include "game/run/states/input_manager.h"
+#include "support/bot_lines.h"
 #include "support/shipped_content.h"
 
 namespace {
@@ -46,12 +47,6 @@ protected:
                     }
                 }));
         hexring::GameScenes::RegisterAll(e().scenes());
-        out = ::open_memstream(&outText, &outSize);
-    }
-    void TearDown() override {
-        if (out) std::fclose(out);
-        std::free(outText);
-        ShippedContentCopy::TearDown();
     }
 
     static StateEnum state() {
@@ -61,15 +56,13 @@ protected:
 
     int runsStarted = 0;
     std::vector<double> reported;
-    std::FILE* out = nullptr;
-    char* outText = nullptr;
-    std::size_t outSize = 0;
+    testing_support::BotLines out;
 };
 
 // The level-end blocks earned 40 before the income upgrade; the level's end saves that income at
 // once, reports it, and never again.
 TEST_F(EconomyRoad, TheLevelsEndSavesItsIncomeOnceAndTheBotReportsIt) {
-    hexring::Autoplay bot(1, 30.0, out);
+    hexring::Autoplay bot(1, 30.0, out.stream());
     e().startUp();
     std::int64_t income = -1;
     for (int frame = 0; frame < 60 * 40 && !bot.finished(); ++frame) {
@@ -88,8 +81,7 @@ TEST_F(EconomyRoad, TheLevelsEndSavesItsIncomeOnceAndTheBotReportsIt) {
     ASSERT_GT(income, 0);
     EXPECT_EQ(hexring::EconomyManager::GetSavedMoney(), income);
     EXPECT_EQ(reported, std::vector<double>{static_cast<double>(income)});
-    std::fflush(out);
-    const auto line = nlohmann::json::parse(std::string(outText, outSize));
+    const auto line = out.only();
     EXPECT_EQ(line["result"], "boss_killed");
     EXPECT_EQ(line["earned"], income);
     EXPECT_EQ(line["coins"], income);

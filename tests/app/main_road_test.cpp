@@ -30,6 +30,7 @@
 #include "game/run/player/movement_controller.h"
 #include "game/run/player/player_controller.h"
 #include "game/run/states/input_manager.h"
+#include "support/bot_lines.h"
 #include "support/shipped_content.h"
 #include "support/test_shard.h"
 
@@ -85,12 +86,6 @@ protected:
                     if (type == "spell_slot_gate") slotsAdded.push_back(std::get<int>(params.at(1).Value));
                 }));
         hexring::GameScenes::RegisterAll(e().scenes());
-        out = ::open_memstream(&outText, &outSize);
-    }
-    void TearDown() override {
-        if (out) std::fclose(out);
-        std::free(outText);
-        ShippedContentCopy::TearDown();
     }
 
     static hexring::PlayerController* player() { return hexring::PlayerSignals::GetPlayerController(); }
@@ -117,13 +112,11 @@ protected:
     float xAtFinish = 99.0f;
     float cameraBehind = -1.0f;
     bool fed = false;
-    std::FILE* out = nullptr;
-    char* outText = nullptr;
-    std::size_t outSize = 0;
+    testing_support::BotLines out;
 };
 
 TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
-    hexring::Autoplay bot(1, 60.0, out);
+    hexring::Autoplay bot(1, 60.0, out.stream());
     e().startUp();
     int slotsBefore = -1;
     bool pushed = false;
@@ -160,8 +153,7 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
     ASSERT_TRUE(area);
     EXPECT_FLOAT_EQ(area->transform().position().z, 40.0f);
 
-    std::fflush(out);
-    const auto line = nlohmann::json::parse(std::string(outText, outSize));
+    const auto line = out.only();
     EXPECT_EQ(line["level"], 1);
     EXPECT_EQ(line["level_index"], 0);
     EXPECT_EQ(line["result"], "timeout");
@@ -172,7 +164,7 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
 // A level that ends by itself is reported and the bot moves on to the next one, in a reloaded scene
 // that finds the finish area the first one left.
 TEST_F(MainRoad, AfterALevelEndsTheBotMovesOnToTheNextLevel) {
-    hexring::Autoplay bot(2, 30.0, out);
+    hexring::Autoplay bot(2, 30.0, out.stream());
     e().startUp();
     bool stopped = false;
     engine::GameObject* firstArea = nullptr;
@@ -189,10 +181,7 @@ TEST_F(MainRoad, AfterALevelEndsTheBotMovesOnToTheNextLevel) {
     ASSERT_TRUE(bot.finished());
     EXPECT_EQ(bot.exitStatus(), 1);
 
-    std::fflush(out);
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(std::string(outText, outSize));
-    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
+    const std::vector<nlohmann::json> lines = out.all();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["level"], 1);
     EXPECT_EQ(lines[0]["result"], "stopped");
