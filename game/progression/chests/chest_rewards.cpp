@@ -1,5 +1,4 @@
 #include "engine/data/asset_types.h"
-#include "engine/log.h"
 #include "game/progression/chests/chest_reward_coin.h"
 #include "game/progression/chests/chest_reward_spell_card.h"
 #include "game/progression/chests/chest_reward_tome.h"
@@ -19,10 +18,7 @@ const engine::AssetType<ChestRewardSpellCard> cardType("ChestRewardSpellCard");
 }  // namespace
 
 void ChestRewardCoin::GiveReward(int count) {
-    if (EconomyManager* economy = EconomyManager::Instance()) return economy->AddMoneySave(count, source);
-    // Without the scene's wallet the coins are still saved, only not reported.
-    engine::Log::warning("No coin wallet in the scene: " + std::to_string(count) + " chest coins are saved unreported");
-    EconomyManager::SaveMoney(count);
+    EconomyManager::SaveReward(count, source);
 }
 
 void ChestRewardTome::GiveReward(int count) { TomeCurrencyManager::AddTomeSave(source, count); }

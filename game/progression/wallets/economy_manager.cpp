@@ -86,6 +86,17 @@ std::int64_t EconomyManager::GetSavedMoney() {
     return 0;
 }
 
+EconomyManager* EconomyManager::SaveReward(std::int64_t value, const std::string& source) {
+    if (EconomyManager* economy = Instance()) {
+        economy->AddMoneySave(value, source);
+        return economy;
+    }
+    engine::Log::warning("No coin wallet in the scene: " + std::to_string(value) + " coins from " + source +
+                         " are saved unreported");
+    SaveMoney(value);
+    return nullptr;
+}
+
 void EconomyManager::SaveMoney(std::int64_t value) { SetMoneyPrefs(SaturatingAdd(GetSavedMoney(), value)); }
 
 void EconomyManager::SetMoneyPrefs(std::int64_t m) { prefs().setString(PlayerPrefsKeys::MoneyString, std::to_string(m)); }

@@ -34,6 +34,9 @@ public:
     static void SetMoneyPrefs(std::int64_t m);
     // Adds to the saved balance alone, held to 64 bits.
     static void SaveMoney(std::int64_t value);
+    // A reward saved through the scene's wallet, which it returns; with none in the scene it is
+    // still saved, only not reported (logged), and the answer is null.
+    static EconomyManager* SaveReward(std::int64_t value, const std::string& source);
     // The income upgrade's value times the coins, truncated and held to 64 bits.
     static std::int64_t IncomeForLevelCalculation(std::int64_t pureCoin);
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/cameras/camera.h"
-#include "engine/log.h"
 #include "engine/scene/component_types.h"
 #include "engine/tween/tweens.h"
 #include "game/foundation/signals/currency_signals.h"
@@ -71,14 +70,8 @@ void InteractableCoin::Break() {
     const engine::Camera* camera = cameras ? cameras->mainCamera.get() : nullptr;
     const engine::Renderer* renderer = coinRenderer.get();
     if (camera && renderer) onScreen = camera->worldToScreenPoint(renderer->transform().position());
-    EconomyManager* economy = EconomyManager::Instance();
-    if (!economy) {
-        engine::Log::error("No coin wallet in the scene: the coin block's " + std::to_string(reward) + " coins are saved unreported");
-        EconomyManager::SaveMoney(reward);
-        return;
-    }
-    economy->AddMoneySave(reward, Source);
-    if (CurrencySignals::ShowMoneyEffect.empty()) return;
+    EconomyManager* economy = EconomyManager::SaveReward(reward, Source);
+    if (!economy || CurrencySignals::ShowMoneyEffect.empty()) return;
     engine::Ref<InteractableCoin> self(*this);
     engine::Ref<EconomyManager> wallet(*economy);
     CurrencySignals::ShowMoneyEffect.raise(
