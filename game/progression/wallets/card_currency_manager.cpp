@@ -8,6 +8,7 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/currency_signals.h"
 #include "game/foundation/signals/osprel_signals.h"
+#include "game/progression/wallets/negative_cost.h"
 #include "game/progression/wallets/saturating.h"
 
 namespace hexring {
@@ -72,9 +73,9 @@ void CardCurrencyManager::AddCardSave(const std::string& source, UpgradeCardType
 void CardCurrencyManager::SpendCard(const std::string& source, UpgradeCardType type, int cost,
                                     const std::function<void(bool)>& onSpend) {
     const auto index = indexOf(type);
-    if (cost < 0) engine::Log::error("A card spend of " + std::to_string(cost) + " for " + source + " is refused");
+    if (RefusesNegativeCost("card", cost, source, onSpend)) return;
     const int saved = index ? CardCountPlayerPrefs(type) : 0;
-    if (!index || cost < 0 || saved < cost) {
+    if (!index || saved < cost) {
         if (onSpend) onSpend(false);
         return;
     }

@@ -12,6 +12,7 @@
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/osprel_signals.h"
 #include "game/foundation/stats/stat_upgrade_values.h"
+#include "game/progression/wallets/negative_cost.h"
 #include "game/progression/wallets/saturating.h"
 
 namespace hexring {
@@ -54,11 +55,7 @@ void EconomyManager::AddMoneySave(std::int64_t value, const std::string& source)
 
 void EconomyManager::SpendMoney(std::int64_t cost, const std::function<void(bool)>& onSpend,
                                 const std::string& source) {
-    if (cost < 0) {
-        engine::Log::error("A coin spend of " + std::to_string(cost) + " for " + source + " is refused");
-        if (onSpend) onSpend(false);
-        return;
-    }
+    if (RefusesNegativeCost("coin", cost, source, onSpend)) return;
     // Coins still flying in are saved but not shown, and a shown balance above the saved one
     // must not take the saved one below zero: the spend needs both.
     const std::int64_t saved = GetSavedMoney();

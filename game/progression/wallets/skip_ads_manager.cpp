@@ -10,6 +10,7 @@
 #include "game/foundation/signals/iap_signals.h"
 #include "game/foundation/signals/osprel_signals.h"
 #include "game/progression/wallets/centre_notice.h"
+#include "game/progression/wallets/negative_cost.h"
 #include "game/progression/wallets/saturating.h"
 
 namespace hexring {
@@ -30,11 +31,7 @@ void SkipAdsManager::AddSkipAds(int count, const std::string& source) {
 
 void SkipAdsManager::SpendSkipAds(int cost, const std::function<void(bool)>& onSpend, const std::string& source,
                                   const std::string& id) {
-    if (cost < 0) {
-        engine::Log::error("A ticket spend of " + std::to_string(cost) + " for " + source + " is refused");
-        if (onSpend) onSpend(false);
-        return;
-    }
+    if (RefusesNegativeCost("ticket", cost, source, onSpend)) return;
     // Building the key also notes the id for the reset at the level's end.
     const std::string usedKey = PlayerPrefsKeys::UsedSkipAdsCountInt(id);
     const int used = prefs().getInt(usedKey, 0);

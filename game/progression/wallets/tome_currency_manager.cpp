@@ -7,6 +7,7 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/currency_signals.h"
 #include "game/foundation/signals/osprel_signals.h"
+#include "game/progression/wallets/negative_cost.h"
 #include "game/progression/wallets/saturating.h"
 
 namespace hexring {
@@ -40,9 +41,9 @@ void TomeCurrencyManager::AddTomeSave(const std::string& source, int amount) {
 
 void TomeCurrencyManager::SpendTome(const std::string& source, int cost, const std::function<void(bool)>& onSpend) {
     CurrentTome();
-    if (cost < 0) engine::Log::error("A tome spend of " + std::to_string(cost) + " for " + source + " is refused");
+    if (RefusesNegativeCost("tome", cost, source, onSpend)) return;
     const int saved = CurrentTomeCount();
-    if (cost < 0 || saved < cost) {
+    if (saved < cost) {
         if (onSpend) onSpend(false);
         return;
     }
