@@ -36,6 +36,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::SignalRegistry::resetAll();
+        // A level ended by an earlier test in this process would keep EndGame from running.
+        hexring::GameSignals::_isEnded = false;
         hexring::CurrencySignals::MoneyChange.add(engine::Delegate<void(std::int64_t)>::callable(
             this, [this](std::int64_t m) { journal.push_back("money " + std::to_string(m)); }));
         hexring::CurrencySignals::CardValueChanged.add(engine::Delegate<void(UpgradeCardType, int)>::callable(
