@@ -24,6 +24,10 @@
 #include "game/foundation/config/records/glove_data_properties.h"
 #include "game/foundation/config/records/glove_offer_properties.h"
 #include "game/foundation/config/records/iap_bundle_order.h"
+#include "game/foundation/config/records/interactable_crystal_remote_data.h"
+#include "game/foundation/config/records/interactable_gate_spell_remote_data.h"
+#include "game/foundation/config/records/interactable_gate_stat_remote_data.h"
+#include "game/foundation/config/records/interactable_spell_book_remote_data.h"
 #include "game/foundation/config/records/iap_offer_properties.h"
 #include "game/foundation/config/records/iap_offer_property.h"
 #include "game/foundation/config/records/iap_product_amount.h"
@@ -64,7 +68,8 @@ using RemoteRecordTypes = std::tuple<
     CapacityLayerProperties, ChestConfig, ChestRemoteReward, ChestsRC, ClaimFactorOfferProperties,
     CrystalEvolveOfferProperties, DoubleHandProperties, EntityLevelBased, EntityProperties, FakeSpellUnlockMap,
     FrenzyModeProperties, GateSpellProperties, GateStatProperties, GloveDataProperties, GloveOfferProperties,
-    IAPBundleOrder, IAPOfferProperties, IAPOfferProperty, IAPProductAmount, IAPProductProperties,
+    IAPBundleOrder, IAPOfferProperties, InteractableCrystalRemoteData, InteractableGateSpellRemoteData,
+    InteractableGateStatRemoteData, InteractableSpellBookRemoteData, IAPOfferProperty, IAPProductAmount, IAPProductProperties,
     LevelEndClaimProperties, LevelEndProperties, LevelOrderProperties, LevelValuePair, MeteorLikeSpellProperties,
     NoAdsProperties, PetProperties, PetProperty, RatePopupProperties, RenderObjectMap, RequiredHitRewardPair, Reward,
     RewardPlacement, ScrollCapacityOfferProperties, SpellGateOfferProperties, SpellUnlockOrderProperties,
