@@ -14,6 +14,7 @@
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
 #include "game/progression/wallets/economy_manager.h"
+#include "game/run/bosses/boss_manager.h"
 #include "game/run/combat/item_factory.h"
 #include "game/run/entry_scene.h"
 #include "game/run/level_manager.h"
@@ -111,6 +112,7 @@ void Autoplay::afterFrame(engine::Engine& engine) {
             break;
         case StateEnum::RunState:
         case StateEnum::FinishState: steer(engine); break;
+        case StateEnum::BossState: circle(); break;
         default: release(); break;
     }
 }
@@ -118,6 +120,8 @@ void Autoplay::afterFrame(engine::Engine& engine) {
 void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _level = engine::Ref<LevelManager>(level);
     _shownLevel = LevelManager::AnalyticsLevel();
+    const BossManager* bosses = BossManager::Instance.get();
+    _bossId = bosses ? bosses->GetCurrentBossId() : std::string();
     const int saved = engine.preferences().getInt(PlayerPrefsKeys::LevelInt, 0);
     _levelIndex = saved >= 0 && saved < static_cast<int>(level.allLevels.size()) ? saved : 0;
     _levelStart = engine.clock().time();
@@ -150,6 +154,16 @@ void Autoplay::steer(engine::Engine&) {
     engine::EventSystem::current().pointerMove(_pointer);
 }
 
+void Autoplay::circle() {
+    if (!_pressed) press(restPoint());
+    // The joystick held to one side: the hand runs round the boss, the camera turning with it.
+    const float goal = restPoint().x + CircleDrag;
+    const float step = std::clamp(goal - _pointer.x, -MaxDragPerFrame, MaxDragPerFrame);
+    if (std::abs(step) < 1.0f) return;
+    _pointer.x += step;
+    engine::EventSystem::current().pointerMove(_pointer);
+}
+
 void Autoplay::press(engine::Vector2 at) {
     _pointer = at;
     _pressed = true;
@@ -172,6 +186,7 @@ void Autoplay::report(const char* result, double seconds) {
     line["shots"] = shots();
     line["coins"] = EconomyManager::GetSavedMoney();
     line["earned"] = _earned;
+    line["boss"] = _bossId;
     std::string error;
     if (!OutputLine::Write(_out, line.dump(), error)) {
         // What the run is for no longer arrives: it ends, and says so.

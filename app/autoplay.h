@@ -19,14 +19,16 @@ namespace hexring {
 class LevelManager;
 
 // The bot of `--autoplay`: plays like a person through the same pointer input, taps to play,
-// holds a drag to steer towards its lane and moves on when a level ends. One JSON line per level
-// goes to `out`.
+// holds a drag to steer towards its lane, holds the joystick to one side in the boss arena and
+// moves on when a level ends. One JSON line per level goes to `out`.
 class Autoplay {
 public:
     // The bot's lane is the track's centre until there is something to choose.
     static constexpr float LaneX = 0.0f;
     // A hand moves at most this many screen units a frame.
     static constexpr float MaxDragPerFrame = 40.0f;
+    // How far to the side the bot holds the arena's joystick, in screen units.
+    static constexpr float CircleDrag = 120.0f;
     // Frames the bot waits after a level ends before it moves on.
     static constexpr int PauseFrames = 30;
 
@@ -45,6 +47,7 @@ private:
     void beginLevel(engine::Engine& engine, LevelManager& level);
     void report(const char* result, double seconds);
     void steer(engine::Engine& engine);
+    void circle();
     void press(engine::Vector2 at);
     void release();
     void OnEndGame(bool success);
@@ -62,6 +65,8 @@ private:
     engine::Ref<LevelManager> _level;
     int _shownLevel = 0;
     int _levelIndex = 0;
+    // The chapter's boss when the level began.
+    std::string _bossId;
     double _levelStart = 0.0;
     StateEnum _lastState = StateEnum::None;
     bool _tapped = false;
