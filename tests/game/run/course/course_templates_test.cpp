@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                          if (!coin) return "no coin block";
                          if (!coin->txtReward || !coin->coinRenderer) return "the text or the renderer is not wired";
                          if (coin->txtReward->text().empty()) return "no prize shown";
+                         if (coin->txtReward->transform().position().y < 1.0f) return "the prize label sits inside the block";
                          return "";
                      }},
         TemplateCase{"Levels/Prefabs/Saw", 0,
