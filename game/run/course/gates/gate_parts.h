@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+
+namespace hexring::gate_parts {
+
+// Editor parts a gate may lack: an unset one is skipped.
+inline void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.get()) t->setText(text);
+}
+
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->setActive(shown);
+}
+
+}  // namespace hexring::gate_parts
