@@ -34,19 +34,14 @@ constexpr float LeakEpsilon = 0.01f;
 }  // namespace
 
 std::vector<RequiredHitRewardPair> InteractableGateSpell::RequiredHitRewardPairs() const {
-    const GateSpellRemoteConfig* asset = config.get();
-    return asset ? asset->RemoteProperties().requiredHitRewardPairs : std::vector<RequiredHitRewardPair>{};
+    return gate_parts::PropertiesOf(config).requiredHitRewardPairs;
 }
 
-float InteractableGateSpell::DecreaseValueSpeed() const {
-    const GateSpellRemoteConfig* asset = config.get();
-    return asset ? asset->RemoteProperties().decreaseSpeed : 0.0f;
-}
+float InteractableGateSpell::DecreaseValueSpeed() const { return gate_parts::PropertiesOf(config).decreaseSpeed; }
 
 int InteractableGateSpell::IncreaseLimit() const {
-    const GateSpellRemoteConfig* asset = config.get();
-    const int configured = asset ? asset->RemoteProperties().defaultMaxLevel : 0;
-    return engine::Engine::current().preferences().getInt(PlayerPrefsKeys::SpellGateIncreaseLimitInt, configured);
+    return engine::Engine::current().preferences().getInt(PlayerPrefsKeys::SpellGateIncreaseLimitInt,
+                                                          gate_parts::PropertiesOf(config).defaultMaxLevel);
 }
 
 bool InteractableGateSpell::IsMaxed() const {
@@ -93,7 +88,7 @@ void InteractableGateSpell::Init() {
         }
     }
     oldLevel = initLevel;
-    if (const GateSpellRemoteConfig* asset = config.get()) increaseDuration = asset->RemoteProperties().increaseDuration;
+    if (config) increaseDuration = gate_parts::PropertiesOf(config).increaseDuration;
     value += gate_steps::HitsOf(RequiredHitRewardPairs(), initLevel);
     value = std::fabs(value);
     _initialised = true;

@@ -22,14 +22,12 @@ const engine::ComponentType<InteractableGateStat> componentType("InteractableGat
 }  // namespace
 
 std::vector<RequiredHitRewardPair> InteractableGateStat::RequiredHitRewardPairs() const {
-    const GateStatRemoteConfig* asset = config.get();
-    return asset ? asset->RemoteProperties().requiredHitRewardPairs : std::vector<RequiredHitRewardPair>{};
+    return gate_parts::PropertiesOf(config).requiredHitRewardPairs;
 }
 
 int InteractableGateStat::IncreaseLimit() const {
-    const GateStatRemoteConfig* asset = config.get();
-    const int configured = asset ? asset->RemoteProperties().defaultMaxHit : 0;
-    return engine::Engine::current().preferences().getInt(PlayerPrefsKeys::StatGateIncreaseLimitInt, configured);
+    return engine::Engine::current().preferences().getInt(PlayerPrefsKeys::StatGateIncreaseLimitInt,
+                                                          gate_parts::PropertiesOf(config).defaultMaxHit);
 }
 
 bool InteractableGateStat::IsMaxed() const {

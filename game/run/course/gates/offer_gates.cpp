@@ -1,9 +1,11 @@
+#include <optional>
 #include <string>
 
 #include "engine/scene/component_types.h"
 #include "game/foundation/data/const_values.h"
 #include "game/foundation/signals/pet_signals.h"
 #include "game/foundation/signals/player_signals.h"
+#include "game/run/course/gates/gate_parts.h"
 #include "game/run/course/gates/gate_steps.h"
 #include "game/run/course/gates/interactable_double_hand_gate.h"
 #include "game/run/course/gates/interactable_frenzy_mode_gate.h"
@@ -23,46 +25,32 @@ std::optional<typename List::value_type> first(const List& list) {
     return list.front();
 }
 
-// The configuration's record, or none without a configuration.
-template <class Config>
-auto propertiesOf(const engine::AssetRef<Config>& config) -> std::optional<decltype(config->RemoteProperties())> {
-    if (const Config* asset = config.get()) return asset->RemoteProperties();
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<int> InteractableDoubleHandGate::OfferLevel() const {
-    const auto properties = propertiesOf(config);
-    return properties ? first(properties->offerLevels) : std::nullopt;
+    return first(gate_parts::PropertiesOf(config).offerLevels);
 }
 
 void InteractableDoubleHandGate::Claim() { PlayerSignals::SetDoublehandActive.raise(true); }
 
 std::optional<int> InteractableFrenzyModeGate::OfferLevel() const {
-    const auto properties = propertiesOf(config);
-    return properties ? first(properties->offerLevels) : std::nullopt;
+    return first(gate_parts::PropertiesOf(config).offerLevels);
 }
 
 void InteractableFrenzyModeGate::Shown() {
-    engine::Text* label = txtFireRate.get();
-    const auto properties = propertiesOf(config);
-    if (!label || !properties) return;
     const std::string name(ConstValues::GateTypeNamePair().at(GateType::FireRate));
-    label->setText(name + ": x" + gate_steps::Number(properties->fireRateMultiplier));
+    gate_parts::SetText(txtFireRate, name + ": x" + gate_steps::Number(gate_parts::PropertiesOf(config).fireRateMultiplier));
 }
 
 void InteractableFrenzyModeGate::Claim() { PlayerSignals::SetFrenzyModeActive.raise(true); }
 
 std::optional<int> InteractablePetGate::OfferLevel() const {
-    const auto properties = propertiesOf(config);
-    const auto pet = properties ? first(properties->pets) : std::nullopt;
+    const auto pet = first(gate_parts::PropertiesOf(config).pets);
     return pet ? std::optional<int>(pet->offerLevel) : std::nullopt;
 }
 
 void InteractablePetGate::Shown() {
-    const auto properties = propertiesOf(config);
-    if (const auto pet = properties ? first(properties->pets) : std::nullopt) _firstPetIndex = pet->index;
+    if (const auto pet = first(gate_parts::PropertiesOf(config).pets)) _firstPetIndex = pet->index;
 }
 
 void InteractablePetGate::Claim() { PetSignals::EquipPet.raise(_firstPetIndex, 1); }
