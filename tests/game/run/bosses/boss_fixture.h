@@ -31,8 +31,8 @@ inline const char* kBossOrder = R"({"$type": "BossOrderRemoteConfig", "remoteCon
     {"bossId": "paladin_01", "order": 3, "bossName": "Third", "healthMultiplier": 1, "bossEnvironment": 6, "chestReward": "iron_chest"}]}})";
 
 // The fight in a scene of the tests' own: the test card table with the shipped stat tables and
-// effects, the state machine, a main camera, the boss manager on the order above, and one player
-// object with both its run and its fight side, standing at the origin.
+// effects, the modifiers, the state machine, a main camera, the boss manager on the order above,
+// and one player object with both its run and its fight side, standing at the origin.
 class BossFixture : public combat_testing::CombatFixture {
 protected:
     void SetUp() override {
@@ -44,6 +44,7 @@ protected:
         content.write("Test/BossOrder", kBossOrder);
         hexring::GameSignals::_isEnded = false;
         build(R"({"name": "Main Camera", "tag": "MainCamera", "position": {"x": 0, "y": 7, "z": -9}, "components": [{"type": "Camera"}]})");
+        build(run_testing::kModifiers);
         build(run_testing::kInputSurface);
         build(R"({"name": "Managers", "components": [{"type": "CameraManager"},
                  {"type": "BossManager", "fields": {"bossOrderRemoteConfig": "Test/BossOrder"}}]})");
