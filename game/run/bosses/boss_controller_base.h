@@ -57,9 +57,10 @@ public:
     // Refused (false) outside the fight; otherwise the shot's power is dealt and shown.
     engine::Task<bool> InteractWithBullet(BulletArgs args) override;
 
-    // Called from the attack animation's event.
+    // Called from the attack animation's event. Each kind strikes its own way; a boss of no kind
+    // does nothing.
     virtual engine::Task<> Attack();
-    // Called every `attackInterval` of the fight.
+    // Called every `attackInterval` of the fight; nothing here either.
     virtual void AttackRequest();
     // The fight begins; the boss follows the player with its gaze from here.
     virtual void Init();
