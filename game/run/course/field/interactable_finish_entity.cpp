@@ -28,8 +28,7 @@ constexpr float flyDelay = 0.05f;
 
 engine::Vector2 ScreenPoint(engine::Vector3 world) {
     const CameraManager* cameras = CameraManager::Instance();
-    const engine::Vector3 p = cameras ? cameras->WorldToScreenPoint(world) : engine::Vector3{};
-    return {p.x, p.y};
+    return cameras ? cameras->WorldToCanvasPoint(world) : engine::Vector2{};
 }
 
 void PlayAt(const char* particle, engine::Vector3 at) {
