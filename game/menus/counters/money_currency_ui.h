@@ -2,22 +2,17 @@
 
 #include <cstdint>
 
-#include "engine/scene/component_of.h"
-#include "game/menus/counters/currency_ui.h"
+#include "game/foundation/signals/currency_signals.h"
+#include "game/menus/counters/currency_ui_of.h"
 
 namespace hexring {
 
 // The coin counter.
-class MoneyCurrencyUI : public engine::ComponentOf<MoneyCurrencyUI, CurrencyUI> {
+class MoneyCurrencyUI : public CurrencyUIOf<MoneyCurrencyUI, std::int64_t> {
 public:
-    static constexpr auto fields() { return currencyFields(); }
-
-protected:
-    void start() override;
-    void onDestroy() override;
-
-private:
-    void OnChange(std::int64_t amount) { SetCurrencyText(amount, false); }
+    static auto& ChangeEvent() { return CurrencySignals::MoneyChange; }
+    static CurrencySignals::FlyEffectSlot& EffectEvent() { return CurrencySignals::ShowMoneyEffect; }
+    static std::int64_t InitialAmount();
 };
 
 }  // namespace hexring

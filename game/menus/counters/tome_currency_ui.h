@@ -2,22 +2,17 @@
 
 #include <cstdint>
 
-#include "engine/scene/component_of.h"
-#include "game/menus/counters/currency_ui.h"
+#include "game/foundation/signals/currency_signals.h"
+#include "game/menus/counters/currency_ui_of.h"
 
 namespace hexring {
 
 // The tome counter.
-class TomeCurrencyUI : public engine::ComponentOf<TomeCurrencyUI, CurrencyUI> {
+class TomeCurrencyUI : public CurrencyUIOf<TomeCurrencyUI, int> {
 public:
-    static constexpr auto fields() { return currencyFields(); }
-
-protected:
-    void start() override;
-    void onDestroy() override;
-
-private:
-    void OnChange(int amount) { SetCurrencyText(amount, false); }
+    static auto& ChangeEvent() { return CurrencySignals::TomeCountChange; }
+    static CurrencySignals::FlyEffectSlot& EffectEvent() { return CurrencySignals::ShowTomeEffect; }
+    static int InitialAmount();
 };
 
 }  // namespace hexring

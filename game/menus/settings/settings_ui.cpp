@@ -1,5 +1,6 @@
 #include "game/menus/settings/settings_ui.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
@@ -23,11 +24,9 @@ const bool setActiveCall = [] {
             BoundCalls::MissingComponent("SettingsUI.SettingsContentSetActive", target);
             return;
         }
-        if (argument != "true" && argument != "false") {
-            engine::Log::error("SettingsUI.SettingsContentSetActive takes \"true\" or \"false\", not \"" + argument + "\"");
-            return;
+        if (const std::optional<bool> open = BoundCalls::Flag("SettingsUI.SettingsContentSetActive", argument)) {
+            settings->SettingsContentSetActive(*open);
         }
-        settings->SettingsContentSetActive(argument == "true");
     });
     return true;
 }();

@@ -170,6 +170,23 @@ TEST_F(Counters, AnIconFliesFromItsReferenceScreenPointToTheCounterInRealTimeThe
     EXPECT_TRUE(engine::Tweens::isTweening(engine::TweenId(*tomes.currencyIcon)));
 }
 
+// As a coin block pays: saved first, added to the shown balance when the icon lands.
+TEST_F(Counters, ACoinRewardReachesTheCounterWhenItsIconLands) {
+    hexring::EconomyManager::SetMoneyPrefs(100);
+    loadMenu();
+    auto& coins = counter<hexring::MoneyCurrencyUI>();
+    step(10);
+    EXPECT_EQ(shown(coins), "100");
+    hexring::EconomyManager* wallet = hexring::EconomyManager::SaveReward(50, "test");
+    ASSERT_NE(wallet, nullptr);
+    CurrencySignals::ShowMoneyEffect.raise({540, 300}, 0.05f, std::function<void()>(), [wallet] { wallet->AddMoney(50); });
+    stepSeconds(1.0);
+    EXPECT_EQ(shown(coins), "100");
+    stepSeconds(0.3);
+    EXPECT_EQ(shown(coins), "150");
+    EXPECT_EQ(hexring::EconomyManager::GetSavedMoney(), 150);
+}
+
 TEST_F(Counters, FiftyFiveRequestsFlyFiftyOneIconsAndTheRestLandASecondAfterTheirDelay) {
     loadMenu();
     auto& coins = counter<hexring::MoneyCurrencyUI>();
