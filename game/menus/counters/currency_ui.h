@@ -56,6 +56,9 @@ public:
     void StateChange(StateEnum oldState, StateEnum newState);
 
 protected:
+    // Only its kinds are made.
+    CurrencyUI() = default;
+
     void awake() override;
     // The kinds call it first from their own.
     void onDestroy() override;

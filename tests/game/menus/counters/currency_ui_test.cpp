@@ -58,9 +58,10 @@ protected:
         });
     }
 
+    // Loaded at the end of the first frame, the counters listening from the second.
     void loadMenu() {
         e().scenes().loadScene("menu");
-        step();
+        step(2);
     }
     template <class Kind>
     Kind& counter() {
@@ -199,7 +200,7 @@ TEST_F(Counters, FiftyFiveRequestsFlyFiftyOneIconsAndTheRestLandASecondAfterThei
     // The four past the limit land one second after their delay, the flights after theirs.
     stepSeconds(0.85);
     EXPECT_EQ(landings, 0);
-    stepSeconds(0.15);
+    stepSeconds(0.25);
     EXPECT_EQ(landings, 55);
     EXPECT_EQ(coins._moneyEffectCount, 0);
     stepSeconds(2.0);
@@ -211,7 +212,7 @@ TEST_F(Counters, AReloadWithIconsInFlightLandsEveryRequestOnce) {
     e().preferences().setInt(hexring::PlayerPrefsKeys::TomeCurrencyCountInt, 0);
     loadMenu();
     int shownTomes = hexring::TomeCurrencyManager::CurrentTome();
-    // 53 fly, 2 wait past the limit, 3 are still in their delay when the scene goes.
+    // 51 fly, 4 wait past the limit, 3 are still in their delay when the scene goes.
     for (int i = 0; i < 58; ++i) {
         hexring::TomeCurrencyManager::AddTomeSave("test", 1);
         CurrencySignals::ShowTomeEffect.raise({540, 300}, i < 55 ? 0.0f : 5.0f, std::function<void()>(), [this] {

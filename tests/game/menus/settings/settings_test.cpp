@@ -85,6 +85,8 @@ TEST_F(Settings, OnFirstLaunchBothSwitchesAreOnAndATapTurnsOneOffAndBack) {
         object.getComponent<engine::Button>()->onClick().invoke();
         e().destroy(object);
         step();
+        e().setListenerVolume(1.0f);
+        haptics->isActive = true;
         engine::GameObject& again = build(switchDocument(sw.type));
         EXPECT_FALSE(sw.applied());
         EXPECT_EQ(look(again), "off");

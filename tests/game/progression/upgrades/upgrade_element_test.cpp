@@ -46,7 +46,7 @@ engine::Json rowDocument(const std::string& asset = "Data/Upgrades/Power") {
                              {{{"type", "RectTransform"}},
                               {{"type", "Image"}},
                               {{"type", "SpriteSwitchable"},
-                               {"fields", {{"image", "#Image"}, {"enabledSprite", on}, {"disabledSprite", off}}}}}}};
+                               {"fields", {{"image", std::string(name) + "#Image"}, {"enabledSprite", on}, {"disabledSprite", off}}}}}}};
     };
     return {{"name", "Row"},
             {"components",
