@@ -83,15 +83,10 @@ class Canvas:
                    cy + r * math.sin(math.radians(start + (end - start) * i / steps))) for i in range(steps + 1)]
         self.line(points, fill, width)
 
-    def outlined(self, width=LINE):
-        """Grows the dark outline around everything drawn so far, beneath it."""
-        self.image = with_outline(self.image, width * SCALE)
-        self.draw = ImageDraw.Draw(self.image)
-
     def finish(self, outline=True):
-        if outline:
-            self.outlined()
-        small = self.image.convert("RGBa").resize((self.width, self.height), Image.BOX)
+        """The sprite at its size, the dark outline grown around its silhouette unless `outline` is false."""
+        image = with_outline(self.image, LINE * SCALE) if outline else self.image
+        small = image.convert("RGBa").resize((self.width, self.height), Image.BOX)
         return small.convert("RGBA")
 
 
