@@ -33,8 +33,14 @@ using hexring::PlayerPrefsKeys;
 class FakeTab : public engine::ComponentOf<FakeTab>, public hexring::INavBarButton {
 public:
     static constexpr auto fields() { return std::tuple<>(); }
+    void AddOnClickListener(ClickHandler) override {}
+    void RemoveOnClickListener(const ClickHandler&) override {}
+    void SetSelected(bool) override {}
     void SetInteractable(bool isInteractable) override { calls.push_back(isInteractable); }
+    bool isSelected() const override { return false; }
+    const std::string& categoryName() const override { return category; }
     std::vector<bool> calls;
+    std::string category = "Pets";
 };
 
 const engine::ComponentType<FakeTab> fakeTabType("FakeNavBarButton");
