@@ -182,7 +182,23 @@ private:
             Log::error(object.name() + ": children must be an array");
             return;
         }
-        for (const auto& child : *it) build(child, &object, depth, false, &root);
+        for (const auto& child : *it) build(child, &parentOf(child, object), depth, false, &root);
+    }
+
+    // A child may name, by "parent", the object below this one it goes under: how a placement adds
+    // to the inside of its template.
+    static GameObject& parentOf(const Json& child, GameObject& object) {
+        if (!child.is_object()) return object;
+        auto it = child.find("parent");
+        if (it == child.end()) return object;
+        if (!it->is_string()) {
+            Log::error(object.name() + ": a child's parent must be a path, got " + it->dump());
+            return object;
+        }
+        DocumentContext context(object);
+        if (auto* below = dynamic_cast<GameObject*>(context.resolve(it->get<std::string>()))) return *below;
+        Log::error(object.name() + ": no object at '" + it->get<std::string>() + "' for a child to go under");
+        return object;
     }
 
     DocumentContext::Externals _externals;

@@ -12,7 +12,8 @@ class GameObject;
 
 // Object trees as JSON documents: name, active flag, tag, layer, local transform (rotation as Euler
 // degrees), components with their fields, children. A node may instead place a template
-// ("template": resource path) with its own name, transform and per-component "overrides".
+// ("template": resource path) with its own name, transform and per-component "overrides", and add
+// children, each under the template's root or, by "parent", under an object inside it.
 //
 // Every object and component of a new tree exists before any field is read, so references inside
 // the tree resolve; the tree wakes (awake, onEnable) only once it is complete.

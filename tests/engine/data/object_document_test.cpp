@@ -99,6 +99,30 @@ TEST_F(Documents, TemplatesNestWithOverridesAndTheirOwnReferences) {
         << "each instance's references point into that instance";
 }
 
+TEST_F(Documents, APlacementAddsInsideItsTemplateAndItsChildrenReachThePlacingTree) {
+    content.write("Factory/Rig", kTree);
+    auto level = Json::parse(R"({"name": "Level", "children": [
+        {"name": "Goal", "components": [{"type": "Target", "fields": {"hits": 4}}]},
+        {"template": "Factory/Rig", "name": "Rig", "children": [
+            {"name": "Inside", "parent": "Hand",
+             "components": [{"type": "Pointer", "fields": {"target": "Goal#Target", "follow": "Rig/Hand"}}]},
+            {"name": "Lost", "parent": "Nowhere"},
+            {"name": "Odd", "parent": 3}]}]})");
+    auto& root = engine::ObjectDocument::instantiate(level);
+    auto& rig = *root.children()[1];
+    auto& hand = *rig.children()[0];
+    auto& inside = *hand.children().back();
+    ASSERT_EQ(inside.name(), "Inside");
+    EXPECT_EQ(inside.getComponent<Pointer>()->target.get(), root.children()[0]->getComponent<Target>())
+        << "what the placement adds resolves from the placing tree";
+    EXPECT_EQ(inside.getComponent<Pointer>()->follow.get(), &hand);
+    // A parent that is not there, or no path, keeps the child under the placement's root.
+    ASSERT_EQ(rig.children().size(), 3u);
+    EXPECT_EQ(rig.children()[1]->name(), "Lost");
+    EXPECT_EQ(rig.children()[2]->name(), "Odd");
+    EXPECT_GE(engine::Log::count(engine::LogLevel::Error), 2u);
+}
+
 TEST_F(Documents, AClonePointsIntoItselfAndKeepsOutsideReferences) {
     auto& outside = engine::GameObject::create("Outside");
     auto& rig = engine::ObjectDocument::instantiate(Json::parse(kTree));
