@@ -8,6 +8,7 @@
 #include "app/gate_lane_choice.h"
 #include "app/output_line.h"
 #include "engine/engine.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/signals/delegate.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
+#include "game/menus/navbar/bottom_nav_bar.h"
 #include "game/progression/wallets/economy_manager.h"
 #include "game/run/bosses/boss_manager.h"
 #include "game/run/combat/item_factory.h"
@@ -36,6 +38,19 @@ using GateHandler = engine::Delegate<void()>;
 
 // Where a thumb rests: the middle of the screen, low down.
 engine::Vector2 restPoint() { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f}; }
+
+// The middle of the home tab while another tab shows: tap to play is on the home tab only.
+std::optional<engine::Vector2> homeTabToPress() {
+    const BottomNavBar* bar = BottomNavBar::Instance.get();
+    if (!bar) return std::nullopt;
+    for (INavBarButton* button : bar->navBarButtons()) {
+        if (button->categoryName() != bar->defaultCategory || button->isSelected()) continue;
+        auto* component = dynamic_cast<engine::Component*>(button);
+        const auto* rect = component ? component->getComponent<engine::RectTransform>() : nullptr;
+        if (rect) return rect->screenRect().center();
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -150,10 +165,12 @@ void Autoplay::afterFrame(engine::Engine& engine) {
             // One tap on the play screen; afterwards the empty state is the game's, not ours.
             if (!_tapped) {
                 if (!_pressed) {
-                    press(restPoint());
+                    const std::optional<engine::Vector2> home = homeTabToPress();
+                    _pressingHomeTab = home.has_value();
+                    press(home.value_or(restPoint()));
                 } else {
                     release();
-                    _tapped = true;
+                    _tapped = !_pressingHomeTab;
                 }
             }
             break;
@@ -179,6 +196,7 @@ void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _levelStart = engine.clock().time();
     _lastState = StateEnum::None;
     _tapped = false;
+    _pressingHomeTab = false;
     _ended = false;
     _success = false;
     _pauseLeft = PauseFrames;

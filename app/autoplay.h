@@ -74,6 +74,8 @@ private:
     double _levelStart = 0.0;
     StateEnum _lastState = StateEnum::None;
     bool _tapped = false;
+    // The press down now is on the home tab, not the play screen.
+    bool _pressingHomeTab = false;
     bool _ended = false;
     bool _success = false;
     int _pauseLeft = 0;

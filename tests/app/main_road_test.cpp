@@ -16,6 +16,7 @@
 #include "game/foundation/data/scriptable_object_manager.h"
 #include "game/foundation/signals/custom_params.h"
 #include "game/foundation/signals/game_signals.h"
+#include "game/foundation/signals/nav_bar_signals.h"
 #include "game/foundation/signals/osprel_signals.h"
 #include "game/foundation/signals/player_signals.h"
 #include "game/foundation/spells/spell_data_so.h"
@@ -163,6 +164,9 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenToTheBossKill) {
 // that finds the finish area the first one left.
 TEST_F(MainRoad, AfterALevelEndsTheBotMovesOnToTheNextLevel) {
     hexring::Autoplay bot(2, 30.0, out.stream());
+    std::vector<std::string> tabs;
+    hexring::NavBarSignals::OnNavBarCategorySelected.add(engine::Delegate<void(const std::string&)>::callable(
+        &tabs, [&tabs](const std::string& category) { tabs.push_back(category); }));
     e().startUp();
     bool stopped = false;
     engine::GameObject* firstArea = nullptr;
@@ -187,6 +191,9 @@ TEST_F(MainRoad, AfterALevelEndsTheBotMovesOnToTheNextLevel) {
     EXPECT_EQ(lines[1]["level"], 2);
     EXPECT_EQ(lines[1]["level_index"], 1);
     EXPECT_EQ(lines[1]["result"], "timeout");
+    // The second level's menu opened on the spell book: the bot went home by its tab and tapped to play.
+    EXPECT_EQ(lines[1]["state"], "RunState");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Home", "Spellbook", "Home"}));
 
     ASSERT_TRUE(firstArea);
     EXPECT_EQ(hexring::FinishAreaSpawner::Area(), firstArea);

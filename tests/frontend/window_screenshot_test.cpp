@@ -127,8 +127,9 @@ TEST(WindowScreenshot, ShowsTheGameSceneWithItsSkyAndThePlayer) {
     }
     EXPECT_GT(seen.size(), 30u);
 
-    // The sky fills the top corners, above the track and the scenery: the loading screen is gone.
-    for (const auto& [x, y] : {std::pair{4, 4}, std::pair{535, 4}, std::pair{4, 60}, std::pair{535, 60}}) {
+    // The sky shows in the corners just below the menu's top bar (80 of the shot's 960 rows), above
+    // the track and the scenery: the loading screen is gone.
+    for (const auto& [x, y] : {std::pair{4, 88}, std::pair{535, 88}, std::pair{4, 104}, std::pair{535, 104}}) {
         EXPECT_TRUE(near(pic.at(x, y), *colours.sky, 2.0f)) << "sky at " << x << ", " << y;
     }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/auto_save_s.h"
+#include "engine/data/document_context.h"
 #include "engine/data/json_value.h"
 #include "engine/data/object_document.h"
 #include "engine/data/template.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The game scene's upgrade panel, its seven rows set up, beside a coin wallet.
+// The game scene's menu, its seven upgrade rows set up, beside a coin wallet.
 class Panel {
 public:
     Panel() : _folder(std::filesystem::temp_directory_path() / ("hexring-bench-" + std::to_string(::getpid()))) {
@@ -33,10 +34,13 @@ public:
         }
         engine::Json panel = {{"name", "Game"}, {"children", engine::Json::array()}};
         for (const auto& child : game["children"]) {
-            if (child["name"] == "TapToPlay") panel["children"].push_back(child);
+            if (child["name"] == "Menu") panel["children"].push_back(child);
         }
         economy = &engine::GameObject::create("Economy").addComponent<hexring::EconomyManager>();
-        engine::ObjectDocument::instantiate(panel);
+        engine::GameObject& built = engine::ObjectDocument::instantiate(panel);
+        // The spell book's two rows refresh with the home tab's five, as they do while it shows.
+        engine::DocumentContext context(built);
+        if (auto* book = dynamic_cast<engine::GameObject*>(context.resolve("Menu/Panels/Spellbook"))) book->setActive(true);
         for (int i = 0; i < 4; ++i) _engine.step(kFrame);
     }
     ~Panel() {

@@ -81,7 +81,16 @@ engine::Json Expand(const engine::Json& node, int depth) {
         if (nodes == node.end() || !nodes->is_array()) continue;
         engine::Json& out = result[list];
         if (!out.is_array()) out = engine::Json::array();
-        for (const auto& child : *nodes) out.push_back(Expand(child, depth));
+        for (const auto& child : *nodes) {
+            // A child may go under an object inside the placed tree, as the builder puts it.
+            engine::Json* parent = &result;
+            if (auto path = child.is_object() ? child.find("parent") : child.end(); path != child.end() && path->is_string()) {
+                if (engine::Json* inside = NodeOnPath(result, path->get<std::string>())) parent = inside;
+            }
+            engine::Json& siblings = parent == &result ? out : (*parent)["children"];
+            if (!siblings.is_array()) siblings = engine::Json::array();
+            siblings.push_back(Expand(child, depth));
+        }
     }
     return result;
 }

@@ -15,7 +15,7 @@ const ContentCheck upgradeRowsCheck("UpgradeRows", [](ContentValidator::Report& 
     auto& resources = engine::Engine::current().resources();
     const auto* scene = resources.load<engine::Template>(std::string("Scenes/") + GameScenes::gameScene);
     if (!scene) return report.problem("the game scene is missing");
-    DocumentNodes::Each(scene->document(), [&](const engine::Json& node) {
+    DocumentNodes::Each(DocumentNodes::Expanded(scene->document()), [&](const engine::Json& node) {
         const engine::Json* fields = DocumentNodes::ComponentFields(node, "UpgradeElement");
         if (!fields) return;
         const auto data = fields->find("upgradeData");

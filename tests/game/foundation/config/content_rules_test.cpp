@@ -40,21 +40,12 @@ Json& chain(Json& groups, const char* name) {
     throw std::runtime_error(std::string("no chain ") + name);
 }
 
-// The fields of the first component of `type` in the scene document.
-Json* componentFields(Json& node, const char* type) {
-    if (auto components = node.find("components"); components != node.end()) {
-        for (auto& c : *components) {
-            if (c.value("type", std::string()) == type) return &c["fields"];
-        }
-    }
+// The first node of the tree called `name`, depth first.
+Json* named(Json& node, const char* name) {
+    if (node.value("name", std::string()) == name) return &node;
     if (auto children = node.find("children"); children != node.end()) {
         for (auto& child : *children) {
-            if (Json* found = componentFields(child, type)) return found;
-        }
-    }
-    if (auto roots = node.find("roots"); roots != node.end()) {
-        for (auto& root : *roots) {
-            if (Json* found = componentFields(root, type)) return found;
+            if (Json* found = named(child, name)) return found;
         }
     }
     return nullptr;
@@ -95,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
               "the modifier \"power\" is there 0 times, not once"},
         Fault{"prize_kind_twice", "Data/ChestRewards/Tome", [](Json& j) { j["$type"] = "ChestRewardCoin"; },
               "2 prize kinds of type COIN"},
-        Fault{"upgrade_row_without_its_upgrade", "Scenes/Game",
-              [](Json& j) { (*componentFields(j, "UpgradeElement"))["upgradeData"] = "Data/Upgrades/Nowhere"; },
+        Fault{"upgrade_row_without_its_upgrade", "UI/Menu",
+              [](Json& j) { (*named(j, "Power"))["overrides"]["UpgradeElement"]["upgradeData"] = "Data/Upgrades/Nowhere"; },
               "the upgrade row Power names no upgrade asset (Data/Upgrades/Nowhere)"}),
     [](const auto& info) { return std::string(info.param.name); });
 

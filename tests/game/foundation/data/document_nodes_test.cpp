@@ -37,7 +37,7 @@ TEST_F(ExpandedDocuments, APlacedTemplateTakesTheNodesNameTransformOverridesAndC
     const Json level = Json::parse(R"({"name": "Level", "children": [
         {"template": "Parts/Gate", "name": "Gate_3", "position": {"x": 2.3, "y": 0, "z": 40},
          "overrides": {"Gate": {"ID": 3}, "Body#Look": {"skin": 2}, "Lock#Lock": {"health": 2}, "Nowhere#Look": {"skin": 9}},
-         "children": [{"name": "Extra"}]}]})");
+         "children": [{"name": "Extra"}, {"name": "Inside", "parent": "Body"}, {"name": "Stray", "parent": "Nowhere"}]}]})");
     const Json expanded = DocumentNodes::Expanded(level);
     const Json* gate = child(expanded, "Gate_3");
     ASSERT_NE(gate, nullptr) << expanded.dump();
@@ -48,6 +48,11 @@ TEST_F(ExpandedDocuments, APlacedTemplateTakesTheNodesNameTransformOverridesAndC
     // The nested template is expanded too, and the override reaches into it.
     EXPECT_EQ((*DocumentNodes::ComponentFields(*child(*gate, "Lock"), "Lock"))["health"], 2);
     EXPECT_NE(child(*gate, "Extra"), nullptr);
+    // A child placed inside the template goes where the builder puts it; one whose parent is not
+    // there stays under the placement.
+    EXPECT_NE(child(*child(*gate, "Body"), "Inside"), nullptr);
+    EXPECT_EQ(child(*gate, "Inside"), nullptr);
+    EXPECT_NE(child(*gate, "Stray"), nullptr);
     // The template itself is untouched for the next placement.
     const Json again = DocumentNodes::Expanded(Json::parse(R"({"template": "Parts/Gate"})"));
     EXPECT_EQ((*DocumentNodes::ComponentFields(again, "Gate"))["ID"], 0);
