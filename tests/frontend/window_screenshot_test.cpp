@@ -15,27 +15,17 @@
 #include <utility>
 #include <vector>
 
-#include <stb_image.h>
-
 #include "engine/data/json_value.h"
+#include "support/picture.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
+#include "support/virtual_display.h"
 
 namespace {
 
-using Rgb = std::array<float, 3>;
-
-bool onPath(const char* program) { return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0; }
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-        return {static_cast<float>(rgb[i]), static_cast<float>(rgb[i + 1]), static_cast<float>(rgb[i + 2])};
-    }
-};
+using testing_support::near;
+using testing_support::Picture;
+using testing_support::Rgb;
 
 Rgb bytes(const engine::Json& color) {
     return {color.value("r", 0.0f) * 255.0f, color.value("g", 0.0f) * 255.0f, color.value("b", 0.0f) * 255.0f};
@@ -59,13 +49,6 @@ void read(const engine::Json& object, bool inPlayer, SceneColours& out) {
     for (const auto& child : object.value("children", engine::Json::array())) read(child, player, out);
 }
 
-bool near(Rgb got, Rgb want, float tolerance) {
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(got[i] - want[i]) > tolerance) return false;
-    }
-    return true;
-}
-
 // A lit surface of `base` shows it darkened by its shading, never brightened past it.
 bool shadeOf(Rgb got, Rgb base) {
     const float bb = base[0] * base[0] + base[1] * base[1] + base[2] * base[2];
@@ -82,7 +65,7 @@ using testing_support::runShell;
 // loading behind it and dissolving into view, then the screenshot of the last frame, which must
 // show the scene: its sky, and the player low in the middle where the cameras put it.
 TEST(WindowScreenshot, ShowsTheGameSceneWithItsSkyAndThePlayer) {
-    if (!onPath("xvfb-run") || !onPath("Xvfb")) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
+    if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
 
     SceneColours colours;
     {
@@ -97,23 +80,17 @@ TEST(WindowScreenshot, ShowsTheGameSceneWithItsSkyAndThePlayer) {
     const testing_support::TemporaryFolder folder("hexring-shot");
     const auto png = folder / "shot.png";
     // A bounded run steps 1/60 s a frame, so 150 frames are 2.5 s of the game: the load and the
-    // second-long dissolve are over. The leak checker stays off for the window's process only (Mesa,
-    // X11 and SDL keep memory to the end that is not ours); every other check stays on.
-    const char* inherited = std::getenv("ASAN_OPTIONS");
-    const std::string asan = std::string(inherited && *inherited ? inherited + std::string(":") : "") + "detect_leaks=0";
-    const Outcome r = runShell("xvfb-run -a -s '-screen 0 800x1100x24' env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" +
-                      asan + "' " + HEXRING_EXE + " --window 540x960 --frames 150 --seed 1 --log-level error --data-dir " +
-                      (folder / "data").string() + " --screenshot " + png.string() + " 2>&1");
+    // second-long dissolve are over.
+    const Outcome r = runShell(testing_support::onVirtualDisplay() + HEXRING_EXE +
+                               " --window 540x960 --frames 150 --seed 1 --log-level error --data-dir " + (folder / "data").string() +
+                               " --screenshot " + png.string() + " 2>&1");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("headless"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
 
-    Picture pic;
-    int channels = 0;
-    unsigned char* data = stbi_load(png.string().c_str(), &pic.width, &pic.height, &channels, 3);
-    ASSERT_NE(data, nullptr) << r.output;
-    pic.rgb.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 3);
-    stbi_image_free(data);
+    const std::optional<Picture> shot = Picture::load(png);
+    ASSERT_TRUE(shot) << r.output;
+    const Picture& pic = *shot;
     ASSERT_EQ(pic.width, 540);
     ASSERT_EQ(pic.height, 960);
 
