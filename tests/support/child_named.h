@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +15,17 @@ inline engine::GameObject& child(engine::GameObject& root, const std::string& na
         if (c->name() == name) return *c;
     }
     throw std::runtime_error("no child " + name + " under " + root.name());
+}
+
+// The object at a path of names below `root` ("TopBar/Currencies/Coin").
+inline engine::GameObject& descendant(engine::GameObject& root, const std::string& path) {
+    engine::GameObject* at = &root;
+    for (std::size_t from = 0; from <= path.size();) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        at = &child(*at, path.substr(from, to - from));
+        from = to + 1;
+    }
+    return *at;
 }
 
 }  // namespace testing_support

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/data/object_document.h"
+#include "engine/data/template.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
+#include "frontend/frontend.h"
+#include "frontend/letterbox.h"
+#include "game/foundation/config/assets/pet_remote_config.h"
+#include "game/foundation/data/player_prefs_keys.h"
+#include "game/game_scenes.h"
+#include "game/menus/navbar/bottom_nav_bar.h"
+#include "game/menus/navbar/default_nav_bar_button.h"
+#include "game/menus/popups/fixture_popup.h"
+#include "game/menus/popups/popup_manager.h"
+#include "game/menus/popups/popup_scale_in.h"
+#include "game/menus/widgets/currency_group_toggler.h"
+#include "game/run/entry_scene.h"
+#include "support/child_named.h"
+#include "support/picture.h"
+#include "support/shell_command.h"
+#include "support/temporary_folder.h"
+#include "support/virtual_display.h"
+
+namespace {
+
+using testing_support::near;
+using testing_support::Picture;
+using testing_support::Rgb;
+using testing_support::scaled;
+
+// Set for the copy of this program that runs on the virtual display.
+constexpr const char* kInWindowFlag = "HEXRING_MENU_SCREENS_IN_WINDOW";
+const std::filesystem::path kScreens = HEXRING_SCREENS_DIR;
+
+constexpr Rgb kSlate{0x2B, 0x2D, 0x42};
+constexpr Rgb kGold{0xF2, 0xCC, 0x8F};
+// What the popups' and the settings' black backdrop at 0.6 leaves of the world behind.
+constexpr float kDimmed = 0.4f;
+constexpr double kFrame = 1.0 / 60.0;
+
+int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)); }
+
+std::string describe(Rgb c) {
+    std::ostringstream out;
+    out << "(" << c[0] << ", " << c[1] << ", " << c[2] << ")";
+    return out.str();
+}
+
+// A screen rectangle on the picture, in its pixels: rows down from the top, right and bottom outside.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+// The slate bar across the whole top: probed just inside its upper and lower edges, clear of the
+// counters and the settings button.
+testing::AssertionResult showsTopBar(const Picture& pic, PixelRect bar, float light) {
+    const Rgb want = scaled(kSlate, light);
+    for (int y : {bar.top + 3, bar.bottom - 4}) {
+        for (int x = 0; x < pic.width; x += 6) {
+            if (!near(pic.at(x, y), want, 4.0f))
+                return testing::AssertionFailure() << "top bar at " << x << ", " << y << " is " << describe(pic.at(x, y))
+                                                   << ", not " << describe(want);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Most of the coin icon's box is its gold.
+testing::AssertionResult showsGoldCoin(const Picture& pic, PixelRect icon, float light) {
+    const Rgb want = scaled(kGold, light);
+    int gold = 0;
+    for (int y = icon.top; y < icon.bottom; ++y) {
+        for (int x = icon.left; x < icon.right; ++x) gold += pic.contains(x, y) && near(pic.at(x, y), want, 40.0f * light) ? 1 : 0;
+    }
+    const int all = std::max(1, icon.width() * icon.height());
+    if (gold * 5 >= all) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "only " << gold << " of the coin icon's " << all << " pixels are gold";
+}
+
+// The top row of a tab as drawn: up a column near its left edge (clear of its icon), from its body
+// above the label, for as long as the body's colour goes on.
+int drawnTopOf(const Picture& pic, PixelRect tab) {
+    const int x = tab.left + tab.width() / 8;
+    int y = tab.bottom - tab.height() * 45 / 100;
+    if (!pic.contains(x, y)) return pic.height;
+    const Rgb body = pic.at(x, y);
+    while (y > 0 && near(pic.at(x, y - 1), body, 14.0f)) --y;
+    return y;
+}
+
+// Each point shows what the reference shows there, darkened by the backdrop.
+testing::AssertionResult dimmedOver(const Picture& pic, const Picture& reference, const std::vector<std::pair<int, int>>& points) {
+    for (const auto& [x, y] : points) {
+        if (!pic.contains(x, y) || !reference.contains(x, y)) return testing::AssertionFailure() << x << ", " << y << " is off the picture";
+        const Rgb want = scaled(reference.at(x, y), kDimmed);
+        if (!near(pic.at(x, y), want, 4.0f))
+            return testing::AssertionFailure() << "at " << x << ", " << y << " " << describe(pic.at(x, y)) << " is not "
+                                               << describe(reference.at(x, y)) << " dimmed to " << describe(want);
+    }
+    return testing::AssertionSuccess();
+}
+
+// The game in a real window on the virtual display, driven by mouse events in the window's own
+// queue as a player's taps come, stepped by hand a 60th of a second a frame; each screen is kept
+// as a PNG in the build's screens folder.
+class MenuInWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv(kInWindowFlag)) GTEST_SKIP() << "runs inside MenuScreens' virtual display only";
+        engine::Log::setStderrLevel(engine::LogLevel::Error);
+        engine.emplace(1);
+        engine->setPersistentDataPath(folder / "data");
+        engine->resources().setRoot(HEXRING_CONTENT_DIR);
+        hexring::GameScenes::RegisterAll(engine->scenes());
+    }
+    void TearDown() override {
+        window.reset();
+        if (engine) engine->quit();
+        engine.reset();
+    }
+
+    // Opens the window and runs the load until the menu shows with the loading screen gone.
+    void openMenu() {
+        frontend::Frontend::Settings settings;
+        settings.display.width = 540;
+        settings.display.height = 960;
+        settings.sound = false;
+        settings.keepFrames = true;
+        std::string error;
+        window = frontend::Frontend::open(*engine, settings, error);
+        ASSERT_NE(window, nullptr) << error;
+        engine->startUp();
+        for (int i = 0; i < 900 && !hexring::BottomNavBar::Instance; ++i) frame();
+        ASSERT_TRUE(hexring::BottomNavBar::Instance) << "the game scene's menu never came";
+        frames(framesFor(hexring::EntryScene::DissolveSeconds) + 10);
+        menu = hexring::BottomNavBar::Instance->gameObject().parent();
+        ASSERT_NE(menu, nullptr);
+    }
+
+    void frame() {
+        window->pollEvents();
+        engine->step(kFrame);
+        window->present();
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+
+    // A left click: press, a frame, release, a frame.
+    void click(engine::Vector2 screenPoint) {
+        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(sdlWindow, nullptr);
+        int width = 0, height = 0;
+        SDL_GetWindowSize(sdlWindow, &width, &height);
+        const frontend::Letterbox box({static_cast<float>(width), static_cast<float>(height)}, engine::Screen::size());
+        const engine::Vector2 at = box.toWindow(screenPoint);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(sdlWindow);
+            event.button.which = 0;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(std::lround(at.x));
+            event.button.y = static_cast<int>(std::lround(at.y));
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            frame();
+        }
+    }
+    void clickOn(engine::GameObject& object) {
+        ASSERT_NO_FATAL_FAILURE(click(object.getComponent<engine::RectTransform>()->screenRect().center()));
+    }
+
+    hexring::DefaultNavBarButton& tab(const std::string& category) {
+        for (hexring::INavBarButton* button : hexring::BottomNavBar::Instance->navBarButtons()) {
+            if (button->categoryName() == category) return *dynamic_cast<hexring::DefaultNavBarButton*>(button);
+        }
+        throw std::runtime_error("no tab " + category);
+    }
+    // The tab bar's buttons from left to right.
+    std::vector<engine::GameObject*> tabsInOrder() {
+        std::vector<engine::GameObject*> tabs;
+        for (hexring::INavBarButton* button : hexring::BottomNavBar::Instance->navBarButtons())
+            tabs.push_back(&dynamic_cast<engine::Component*>(button)->gameObject());
+        std::sort(tabs.begin(), tabs.end(), [this](engine::GameObject* a, engine::GameObject* b) {
+            return rectOf(*a).x < rectOf(*b).x;
+        });
+        return tabs;
+    }
+    void pressTab(const std::string& category) {
+        ASSERT_NO_FATAL_FAILURE(clickOn(tab(category).gameObject()));
+        // The tabs' resizing and the panels' swap are over well within a third of a second.
+        frames(20);
+    }
+
+    static engine::Rect rectOf(engine::GameObject& object) { return object.getComponent<engine::RectTransform>()->screenRect(); }
+    engine::GameObject& inMenu(const std::string& path) { return testing_support::descendant(*menu, path); }
+
+    // The last frame drawn, written as `<name>.png` and read back.
+    std::optional<Picture> shoot(const std::string& name) {
+        const auto file = kScreens / (name + ".png");
+        if (!window->writeScreenshot(file)) return std::nullopt;
+        std::optional<Picture> pic = Picture::load(file);
+        if (pic) box = frontend::Letterbox({static_cast<float>(pic->width), static_cast<float>(pic->height)}, engine::Screen::size());
+        return pic;
+    }
+    PixelRect onPicture(const engine::Rect& r) const {
+        const engine::Vector2 topLeft = box.toWindow({r.x, r.y + r.height});
+        const engine::Vector2 bottomRight = box.toWindow({r.x + r.width, r.y});
+        return {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                static_cast<int>(std::lround(bottomRight.x)), static_cast<int>(std::lround(bottomRight.y))};
+    }
+    PixelRect onPicture(const std::string& path) { return onPicture(rectOf(inMenu(path))); }
+
+    // The menu's top bar with its gold coin, at full light or under a backdrop; the chapter map
+    // hides the counters.
+    void expectTopBar(const Picture& pic, float light, const std::string& category = "Home") {
+        EXPECT_TRUE(showsTopBar(pic, onPicture("TopBar"), light));
+        const bool coinShown = category != hexring::CurrencyGroupToggler::HiddenOnCategory;
+        EXPECT_EQ(static_cast<bool>(showsGoldCoin(pic, onPicture("TopBar/Currencies/Coin/Icon"), light)), coinShown) << category;
+    }
+    // The selected tab stands taller than the tabs beside it: its top edge is drawn above theirs.
+    void expectRaised(const Picture& pic, const std::string& category) {
+        const auto tabs = tabsInOrder();
+        const auto selected = static_cast<std::size_t>(std::find(tabs.begin(), tabs.end(), &tab(category).gameObject()) - tabs.begin());
+        ASSERT_LT(selected, tabs.size());
+        const int top = drawnTopOf(pic, onPicture(rectOf(*tabs[selected])));
+        const float raise = hexring::DefaultNavBarButton::SelectedHeight - hexring::DefaultNavBarButton::UnselectedHeight;
+        const int margin = static_cast<int>(raise * box.scale() / 2.0f);
+        for (std::size_t beside = selected == 0 ? 1 : selected - 1; beside <= selected + 1 && beside < tabs.size(); beside += 2) {
+            const int besideTop = drawnTopOf(pic, onPicture(rectOf(*tabs[beside])));
+            EXPECT_LT(top, besideTop - margin) << category << "'s tab is not drawn above " << tabs[beside]->name() << "'s";
+        }
+    }
+    // Where the sky shows just below the top bar, at both sides.
+    std::vector<std::pair<int, int>> skyPoints(const Picture& pic) {
+        const int below = onPicture("TopBar").bottom;
+        return {{4, below + 8}, {pic.width - 5, below + 8}, {4, below + 24}, {pic.width - 5, below + 24}};
+    }
+
+    testing_support::TemporaryFolder folder{"hexring-screens"};
+    std::optional<engine::Engine> engine;
+    std::unique_ptr<frontend::Frontend> window;
+    engine::GameObject* menu = nullptr;
+    frontend::Letterbox box;
+};
+
+std::string fileName(std::string category) {
+    std::transform(category.begin(), category.end(), category.begin(), [](unsigned char c) { return std::tolower(c); });
+    return category;
+}
+
+TEST_F(MenuInWindow, AtLevelOne) {
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    const std::optional<Picture> home = shoot("home");
+    ASSERT_TRUE(home);
+    expectTopBar(*home, 1.0f);
+    expectRaised(*home, "Home");
+
+    // Pets stays locked until a later level.
+    for (const char* category : {"Store", "Spellbook", "Map"}) {
+        SCOPED_TRACE(category);
+        ASSERT_NO_FATAL_FAILURE(pressTab(category));
+        const std::optional<Picture> pic = shoot(fileName(category));
+        ASSERT_TRUE(pic);
+        expectTopBar(*pic, 1.0f, category);
+        expectRaised(*pic, category);
+    }
+    ASSERT_NO_FATAL_FAILURE(pressTab("Home"));
+
+    {
+        SCOPED_TRACE("settings");
+        ASSERT_NO_FATAL_FAILURE(clickOn(inMenu("TopBar/SettingsButton")));
+        frames(2);
+        const std::optional<Picture> settings = shoot("settings");
+        ASSERT_TRUE(settings);
+        expectTopBar(*settings, kDimmed);
+        EXPECT_TRUE(dimmedOver(*settings, *home, skyPoints(*home)));
+        ASSERT_NO_FATAL_FAILURE(clickOn(inMenu("Settings/Panel/Card/Close")));
+        frames(2);
+    }
+
+    SCOPED_TRACE("popup");
+    const auto* popupFrame = engine->resources().load<engine::Template>("UI/PopupFrame");
+    ASSERT_NE(popupFrame, nullptr);
+    engine::GameObject& popup = engine::ObjectDocument::instantiate(popupFrame->document());
+    testing_support::descendant(popup, "Panel/Title").getComponent<engine::Text>()->setText("FIXTURE");
+    auto& entry = popup.addComponent<menus_testing::FixturePopup>();
+    hexring::PopupManager* popups = hexring::PopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    popups->RegisterPopup(entry);
+    frames(framesFor(hexring::PopupScaleIn::Seconds) + 3);
+    const std::optional<Picture> shot = shoot("popup");
+    ASSERT_TRUE(shot);
+    expectTopBar(*shot, kDimmed);
+    EXPECT_TRUE(dimmedOver(*shot, *home, skyPoints(*home)));
+    // Grown to its full size: its own slate just inside its edges, the backdrop just outside.
+    const PixelRect panel = onPicture(rectOf(testing_support::child(popup, "Panel")));
+    const int inset = static_cast<int>(30.0f * box.scale());
+    const int middle = (panel.top + panel.bottom) / 2;
+    for (int x : {panel.left + inset, panel.right - 1 - inset}) {
+        EXPECT_TRUE(near(shot->at(x, middle), kSlate, 12.0f)) << "the panel at " << x << ", " << middle << " shows "
+                                                              << describe(shot->at(x, middle));
+    }
+    EXPECT_TRUE(dimmedOver(*shot, *home, {{panel.left - inset, middle}, {panel.right - 1 + inset, middle}}));
+}
+
+TEST_F(MenuInWindow, WithThePetsUnlocked) {
+    const auto* pets = engine->resources().load<hexring::PetRemoteConfig>("RemoteConfigs/PetRemoteConfig");
+    ASSERT_NE(pets, nullptr);
+    const auto offers = pets->RemoteProperties().pets;
+    ASSERT_FALSE(offers.empty());
+    engine->preferences().setInt(hexring::PlayerPrefsKeys::VirtualLevelInt, offers.front().offerLevel);
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_NO_FATAL_FAILURE(pressTab("Pets"));
+    const std::optional<Picture> pic = shoot("pets");
+    ASSERT_TRUE(pic);
+    expectTopBar(*pic, 1.0f);
+    expectRaised(*pic, "Pets");
+}
+
+// Every screen of the menu in a real window: home, each tab pressed on the tab bar, the settings
+// and a popup over the home tab, each kept as a PNG in the build's screens folder. The window runs
+// in a copy of this program on a virtual display of its own.
+TEST(MenuScreens, ShowTheBarsTheCoinTheRaisedTabAndTheDimmedWorld) {
+    if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
+    const std::vector<std::string> screens{"home", "store", "spellbook", "pets", "map", "settings", "popup"};
+    std::filesystem::create_directories(kScreens);
+    for (const auto& name : screens) std::filesystem::remove(kScreens / (name + ".png"));
+
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (const char* session : {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked"}) {
+        SCOPED_TRACE(session);
+        const auto r = testing_support::runShell(testing_support::onVirtualDisplay(std::string(kInWindowFlag) + "=1") + self +
+                                                 " --gtest_filter=" + session + " 2>&1");
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.output.find("SKIPPED"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+    }
+    for (const auto& name : screens) EXPECT_TRUE(std::filesystem::exists(kScreens / (name + ".png"))) << name;
+}
+
+}  // namespace
