@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <time.h>
+
 #include "core/auto_save_s.h"
 #include "engine/data/document_context.h"
 #include "engine/data/json_value.h"
@@ -28,6 +30,13 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCountFrames = 6;
 // Two seconds: the coin stream has filled the flight limit and landings keep pace with requests.
 constexpr int kWarmUpFrames = 120;
+
+// On a machine shared with other work the wall clock also counts the waits for a core.
+double threadCpuMicroseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 // Of the scene's managers, the coin wallet and the game manager that tap to play starts the run with.
 engine::Json menuManagers(const engine::Json& managers) {
@@ -169,7 +178,7 @@ void BM_HomeMenuBurstFrame(benchmark::State& state) {
     // The counters listen from their first frame on.
     menu.step();
     long frames = 0;
-    double landing = 0;
+    double landing = 0, landingCpu = 0;
     int landings = 0;
     for (auto _ : state) {
         const long at = frames++ % kCycle;
@@ -179,10 +188,12 @@ void BM_HomeMenuBurstFrame(benchmark::State& state) {
         if (at == 20 || at == 30) menu.switchTab();
         const int before = menu.inFlight();
         const auto started = std::chrono::steady_clock::now();
+        const double cpuStarted = threadCpuMicroseconds();
         menu.step();
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - started;
         if (before == kBurst && menu.inFlight() == 0) {
             landing += took.count();
+            landingCpu += threadCpuMicroseconds() - cpuStarted;
             ++landings;
         }
         if (at == 10 && menu.inFlight() != kBurst) {
@@ -191,7 +202,10 @@ void BM_HomeMenuBurstFrame(benchmark::State& state) {
         }
     }
     if (const std::string problem = menu.problem(); !problem.empty()) state.SkipWithError(problem.c_str());
-    if (landings > 0) state.counters["landingFrame_us"] = landing / landings;
+    if (landings > 0) {
+        state.counters["landingFrame_us"] = landing / landings;
+        state.counters["landingFrameCpu_us"] = landingCpu / landings;
+    }
 }
 BENCHMARK(BM_HomeMenuBurstFrame)->Unit(benchmark::kMicrosecond);
 
