@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <nlohmann/json.hpp>
 
+#include "app/gate_lane_choice.h"
 #include "app/output_line.h"
 #include "engine/engine.h"
 #include "engine/signals/delegate.h"
@@ -14,7 +16,11 @@
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
 #include "game/progression/wallets/economy_manager.h"
+#include "game/run/bosses/boss_manager.h"
 #include "game/run/combat/item_factory.h"
+#include "game/run/course/gates/gate_steps.h"
+#include "game/run/course/gates/interactable_gate_base.h"
+#include "game/run/course/gates/interactable_gate_stat.h"
 #include "game/run/entry_scene.h"
 #include "game/run/level_manager.h"
 #include "game/run/player/movement_controller.h"
@@ -26,6 +32,7 @@ namespace {
 
 using EndHandler = engine::Delegate<void(bool)>;
 using StartHandler = engine::Delegate<void()>;
+using GateHandler = engine::Delegate<void()>;
 
 // Where a thumb rests: the middle of the screen, low down.
 engine::Vector2 restPoint() { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f}; }
@@ -37,7 +44,10 @@ Autoplay::Autoplay(int levels, double levelTimeout, std::FILE* out)
       _levelTimeout(levelTimeout),
       _out(out),
       _onEndGame(EndHandler::callable(this, [this](bool success) { OnEndGame(success); })),
-      _onStartGame(StartHandler::callable(this, [this] { OnStartGame(); })) {
+      _onStartGame(StartHandler::callable(this, [this] { OnStartGame(); })),
+      _onGatePassed(GateHandler::callable(this, [this] {
+          if (!_ended) ++_gatesPassed;
+      })) {
     GameSignals::EndGameAction.add(_onEndGame);
     GameSignals::StartGameAction.add(_onStartGame);
 }
@@ -45,6 +55,43 @@ Autoplay::Autoplay(int levels, double levelTimeout, std::FILE* out)
 Autoplay::~Autoplay() {
     GameSignals::EndGameAction.remove(_onEndGame);
     GameSignals::StartGameAction.remove(_onStartGame);
+    forgetGates();
+}
+
+void Autoplay::forgetGates() {
+    for (const auto& ref : _gates) {
+        if (InteractableGateBase* gate = ref.get()) gate->OnInteracted.remove(_onGatePassed);
+    }
+    _gates.clear();
+    _gatesSeen = false;
+}
+
+// The gates stand once the level does; the bot looks for them once, when the run starts.
+void Autoplay::findGates(engine::Engine& engine) {
+    if (_gatesSeen) return;
+    _gatesSeen = true;
+    for (InteractableGateBase* gate : engine.world().findObjectsOfType<InteractableGateBase>()) {
+        gate->OnInteracted.add(_onGatePassed);
+        _gates.emplace_back(*gate);
+    }
+}
+
+float Autoplay::laneOfTheBestGate(float playerZ) const {
+    std::vector<GateLaneChoice::Sighting> sightings;
+    sightings.reserve(_gates.size());
+    for (const auto& ref : _gates) {
+        InteractableGateBase* gate = ref.get();
+        if (!gate || !gate->gameObject().activeInHierarchy()) continue;
+        float reward = 0.0f;
+        if (const auto* stat = dynamic_cast<const InteractableGateStat*>(gate)) {
+            reward = stat->value > 0.0f ? stat->Reward() : -stat->Reward();
+        } else {
+            reward = static_cast<float>(gate_steps::RewardAt(gate->RequiredHitRewardPairs(), gate->Level()));
+        }
+        const engine::Vector3 at = gate->transform().position();
+        sightings.push_back({at.x, at.z, reward, !gate->isDeactive});
+    }
+    return GateLaneChoice::Lane(playerZ, sightings);
 }
 
 void Autoplay::OnStartGame() { _thrownAtTap = ItemFactory::ThrownProjectileCount(); }
@@ -111,6 +158,7 @@ void Autoplay::afterFrame(engine::Engine& engine) {
             break;
         case StateEnum::RunState:
         case StateEnum::FinishState: steer(engine); break;
+        case StateEnum::BossState: circle(); break;
         default: release(); break;
     }
 }
@@ -118,6 +166,8 @@ void Autoplay::afterFrame(engine::Engine& engine) {
 void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _level = engine::Ref<LevelManager>(level);
     _shownLevel = LevelManager::AnalyticsLevel();
+    const BossManager* bosses = BossManager::Instance.get();
+    _bossId = bosses ? bosses->GetCurrentBossId() : std::string();
     const int saved = engine.preferences().getInt(PlayerPrefsKeys::LevelInt, 0);
     _levelIndex = saved >= 0 && saved < static_cast<int>(level.allLevels.size()) ? saved : 0;
     _levelStart = engine.clock().time();
@@ -130,14 +180,17 @@ void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _thrownAtTap.reset();
     _thrownAtEnd.reset();
     _earned = 0;
+    forgetGates();
+    _gatesPassed = 0;
 }
 
-void Autoplay::steer(engine::Engine&) {
+void Autoplay::steer(engine::Engine& engine) {
     PlayerController* player = PlayerSignals::GetPlayerController();
     MovementController* movement = player ? player->getComponent<MovementController>() : nullptr;
     if (!movement) return;
+    findGates(engine);
     if (!_pressed) press(restPoint());
-    const float error = LaneX - movement->TargetPosition();
+    const float error = laneOfTheBestGate(player->transform().position().z) - movement->TargetPosition();
     float step = std::clamp(error / ConstValues::HorizontalSensitivity, -MaxDragPerFrame, MaxDragPerFrame);
     if (std::abs(step) < 1.0f) return;
     const float x = _pointer.x + step;
@@ -147,6 +200,16 @@ void Autoplay::steer(engine::Engine&) {
         return;
     }
     _pointer.x = x;
+    engine::EventSystem::current().pointerMove(_pointer);
+}
+
+void Autoplay::circle() {
+    if (!_pressed) press(restPoint());
+    // The joystick held to one side: the hand runs round the boss, the camera turning with it.
+    const float goal = restPoint().x + CircleDrag;
+    const float step = std::clamp(goal - _pointer.x, -MaxDragPerFrame, MaxDragPerFrame);
+    if (std::abs(step) < 1.0f) return;
+    _pointer.x += step;
     engine::EventSystem::current().pointerMove(_pointer);
 }
 
@@ -172,6 +235,8 @@ void Autoplay::report(const char* result, double seconds) {
     line["shots"] = shots();
     line["coins"] = EconomyManager::GetSavedMoney();
     line["earned"] = _earned;
+    line["gates"] = _gatesPassed;
+    line["boss"] = _bossId;
     std::string error;
     if (!OutputLine::Write(_out, line.dump(), error)) {
         // What the run is for no longer arrives: it ends, and says so.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector2.h"
 #include "engine/ref.h"
@@ -16,17 +17,18 @@ class Engine;
 
 namespace hexring {
 
+class InteractableGateBase;
 class LevelManager;
 
 // The bot of `--autoplay`: plays like a person through the same pointer input, taps to play,
-// holds a drag to steer towards its lane and moves on when a level ends. One JSON line per level
-// goes to `out`.
+// holds a drag to steer to the lane of the best gate ahead, holds the joystick to one side in the
+// boss arena and moves on when a level ends. One JSON line per level goes to `out`.
 class Autoplay {
 public:
-    // The bot's lane is the track's centre until there is something to choose.
-    static constexpr float LaneX = 0.0f;
     // A hand moves at most this many screen units a frame.
     static constexpr float MaxDragPerFrame = 40.0f;
+    // How far to the side the bot holds the arena's joystick, in screen units.
+    static constexpr float CircleDrag = 120.0f;
     // Frames the bot waits after a level ends before it moves on.
     static constexpr int PauseFrames = 30;
 
@@ -45,6 +47,11 @@ private:
     void beginLevel(engine::Engine& engine, LevelManager& level);
     void report(const char* result, double seconds);
     void steer(engine::Engine& engine);
+    void circle();
+    void findGates(engine::Engine& engine);
+    void forgetGates();
+    // Where the best gate of the nearest row ahead stands; the centre with no row ahead.
+    float laneOfTheBestGate(float playerZ) const;
     void press(engine::Vector2 at);
     void release();
     void OnEndGame(bool success);
@@ -62,6 +69,8 @@ private:
     engine::Ref<LevelManager> _level;
     int _shownLevel = 0;
     int _levelIndex = 0;
+    // The chapter's boss when the level began.
+    std::string _bossId;
     double _levelStart = 0.0;
     StateEnum _lastState = StateEnum::None;
     bool _tapped = false;
@@ -78,6 +87,11 @@ private:
     std::int64_t _earned = 0;
     engine::Delegate<void(bool)> _onEndGame;
     engine::Delegate<void()> _onStartGame;
+    // The level's gates, found when its run starts, and how many of them the player passed.
+    std::vector<engine::Ref<InteractableGateBase>> _gates;
+    bool _gatesSeen = false;
+    int _gatesPassed = 0;
+    engine::Delegate<void()> _onGatePassed;
 };
 
 }  // namespace hexring

@@ -50,9 +50,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    // The hooks a component leaves as they are mark it, so the frame stops calling them.
+    virtual void update() { _idlePhases |= 1u << 0; }
+    virtual void fixedUpdate() { _idlePhases |= 1u << 1; }
+    virtual void lateUpdate() { _idlePhases |= 1u << 2; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -70,6 +71,11 @@ private:
     bool _started = false;
     bool _destroying = false;
     std::size_t _registryIndex = static_cast<std::size_t>(-1);
+    // Its places in the world's lists of each frame hook and of the starts still to run.
+    std::size_t _phaseIndex[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                  static_cast<std::size_t>(-1)};
+    std::size_t _pendingIndex = static_cast<std::size_t>(-1);
+    unsigned char _idlePhases = 0;
 };
 
 }  // namespace engine

@@ -51,6 +51,21 @@ void World::reconcile(Component& c) {
 void World::registerBehaviour(Component& c) {
     c._registryIndex = _behaviours.size();
     _behaviours.push_back(&c);
+    for (std::size_t phase = 0; phase < 3; ++phase) {
+        c._phaseIndex[phase] = _phases[phase].size();
+        _phases[phase].push_back(&c);
+    }
+    c._pendingIndex = _pendingStarts.size();
+    _pendingStarts.push_back(&c);
+}
+
+void World::dropFromPhase(std::size_t phase, Component& c) {
+    std::vector<Component*>& list = _phases[phase];
+    if (c._phaseIndex[phase] < list.size() && list[c._phaseIndex[phase]] == &c) {
+        list[c._phaseIndex[phase]] = nullptr;
+        ++_phaseHoles[phase];
+    }
+    c._phaseIndex[phase] = static_cast<std::size_t>(-1);
 }
 
 void World::unregisterBehaviour(Component& c) {
@@ -59,6 +74,11 @@ void World::unregisterBehaviour(Component& c) {
         ++_holes;
     }
     c._registryIndex = static_cast<std::size_t>(-1);
+    for (std::size_t phase = 0; phase < 3; ++phase) dropFromPhase(phase, c);
+    if (c._pendingIndex < _pendingStarts.size() && _pendingStarts[c._pendingIndex] == &c) {
+        _pendingStarts[c._pendingIndex] = nullptr;
+    }
+    c._pendingIndex = static_cast<std::size_t>(-1);
 }
 
 void World::destroyImmediate(Object& object) {
@@ -143,6 +163,17 @@ void World::endFrame() {
         for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_registryIndex = i;
         _holes = 0;
     }
+    compactPhases();
+}
+
+void World::compactPhases() {
+    for (std::size_t phase = 0; phase < 3; ++phase) {
+        std::vector<Component*>& list = _phases[phase];
+        if (_phaseHoles[phase] <= 64 || _phaseHoles[phase] * 2 <= list.size()) continue;
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->_phaseIndex[phase] = i;
+        _phaseHoles[phase] = 0;
+    }
 }
 
 template <class F>
@@ -157,22 +188,47 @@ void World::forEachEnabled(F&& f) {
 }
 
 void World::runStarts() {
-    forEachEnabled([](Component& c) {
-        if (c._started) return;
-        c._started = true;
-        guarded([&] { c.start(); });
-    });
+    // Components that wake during the walk wait for the next one.
+    const std::size_t n = _pendingStarts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _pendingStarts[i];
+        if (!c || !c->_enableCalled || c->isDestroyed() || c->_started) continue;
+        c->_started = true;
+        guarded([&] { c->start(); });
+    }
+    // What is still to start keeps its order, those that woke meanwhile after it.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+        Component* c = _pendingStarts[i];
+        if (!c || c->_started || c->isDestroyed()) {
+            if (c && c->_pendingIndex == i) c->_pendingIndex = static_cast<std::size_t>(-1);
+            continue;
+        }
+        c->_pendingIndex = kept;
+        _pendingStarts[kept++] = c;
+    }
+    _pendingStarts.resize(kept);
 }
 
 void World::dispatch(Callback callback) {
-    forEachEnabled([callback](Component& c) {
-        if (!c._started) return;
+    const auto phase = static_cast<std::size_t>(callback == Callback::Update        ? 0
+                                                : callback == Callback::FixedUpdate ? 1
+                                                                                    : 2);
+    const unsigned char bit = static_cast<unsigned char>(1u << phase);
+    std::vector<Component*>& list = _phases[phase];
+    // Components that wake during the walk wait for the next one.
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->_enableCalled || c->isDestroyed() || !c->_started) continue;
         switch (callback) {
-            case Callback::Update: guarded([&] { c.update(); }); break;
-            case Callback::FixedUpdate: guarded([&] { c.fixedUpdate(); }); break;
-            case Callback::LateUpdate: guarded([&] { c.lateUpdate(); }); break;
+            case Callback::Update: guarded([&] { c->update(); }); break;
+            case Callback::FixedUpdate: guarded([&] { c->fixedUpdate(); }); break;
+            case Callback::LateUpdate: guarded([&] { c->lateUpdate(); }); break;
         }
-    });
+        // Read again: the call may have destroyed it, and with it its place in the list.
+        if (list.size() > i && list[i] == c && !c->isDestroyed() && (c->_idlePhases & bit)) dropFromPhase(phase, *c);
+    }
 }
 
 void World::broadcastPause(bool paused) {

@@ -89,8 +89,17 @@ private:
     template <class F>
     void forEachEnabled(F&& f);
 
+    void dropFromPhase(std::size_t phase, Component& component);
+    void compactPhases();
+
     std::vector<Component*> _behaviours;  // slots are cleared when a component is destroyed
     std::size_t _holes = 0;
+    // Per frame hook, the components that may still do something in it, in the order they woke: a
+    // component whose hook turns out to be the empty default leaves that list after its first call.
+    std::vector<Component*> _phases[3];
+    std::size_t _phaseHoles[3] = {0, 0, 0};
+    // Components not started yet, in the order they woke.
+    std::vector<Component*> _pendingStarts;
     std::vector<std::weak_ptr<Object>> _deferred;
     std::vector<std::shared_ptr<Object>> _graveyard;
     int _holds = 0;

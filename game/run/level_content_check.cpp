@@ -12,6 +12,7 @@
 #include "game/foundation/data/level_data.h"
 #include "game/game_scenes.h"
 #include "game/run/finish_area_spawner.h"
+#include "game/run/shipped_levels.h"
 
 namespace hexring {
 namespace {
@@ -38,19 +39,13 @@ const ContentCheck levelsCheck("Levels", [](ContentValidator::Report& report) {
     auto& resources = engine::Engine::current().resources();
     const engine::Template* scene = resources.load<engine::Template>(std::string("Scenes/") + GameScenes::gameScene);
     if (!scene) return report.problem("the game scene is missing");
-    std::size_t catalogue = 0;
     bool spawner = false;
     DocumentNodes::Each(scene->document(), [&](const engine::Json& node) {
         if (DocumentNodes::ComponentFields(node, "FinishAreaSpawner")) spawner = true;
-        const engine::Json* manager = DocumentNodes::ComponentFields(node, "LevelManager");
-        if (!manager) return;
-        auto levels = manager->find("allLevels");
-        if (levels == manager->end() || !levels->is_array()) return;
-        catalogue = levels->size();
-        for (const auto& level : *levels) {
-            if (level.is_string()) checkLevel(level.get<std::string>(), report);
-        }
     });
+    const std::vector<std::string> levels = ShippedLevels::Paths();
+    const std::size_t catalogue = levels.size();
+    for (const auto& level : levels) checkLevel(level, report);
     if (catalogue == 0) report.problem("the game scene's level manager lists no level");
     if (!spawner) report.problem("the game scene brings no finish area");
     for (const auto* order : resources.loadAll<LevelOrderRemoteConfig>(ConstValues::RemoteConfigsPath)) {

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -211,6 +213,7 @@ TEST(Executable, AMemberNestedTooDeepIsLoggedAndTheRunGoesOn) {
 }
 
 // Until the bosses fight back, the first level ends in the arena when its time runs out.
+// On its way it passes a gate and breaks coin blocks; no boss waits in the arena yet.
 TEST(Executable, TheBotReachesTheBossArenaAndReportsTheTimeout) {
     const TemporaryFolder folder("hexring-autoplay");
     auto r = run("--headless --autoplay 1 --level-timeout 90 --seed 3 --data-dir " + (folder / "data").string(), "2>/dev/null");
@@ -222,6 +225,8 @@ TEST(Executable, TheBotReachesTheBossArenaAndReportsTheTimeout) {
     EXPECT_EQ(line["result"], "timeout");
     EXPECT_EQ(line["state"], "BossState");
     EXPECT_NEAR(line["seconds"].get<double>(), 90.0, 0.05);
+    EXPECT_GE(line["gates"].get<int>(), 1);
+    EXPECT_GT(line["coins"].get<std::int64_t>(), 0);
 }
 
 // Save files the game cannot use are never written over: a damaged one that cannot be moved aside

@@ -67,8 +67,7 @@ protected:
         engine::SignalRegistry::resetAll();
         useDataFolder();
         content.write("Levels/Prefabs/Level01", fixtureLevel());
-        // Each shard counts ten: thirty reach the second slot threshold (250 of 100, 250, 450...).
-        e().preferences().setFloat(hexring::PlayerPrefsKeys::CrystalShardMultiplierFloat, 10.0f);
+        // Thirty shards reach the second slot threshold (30 of 10, 30, 60...).
 
         hexring::GameSignals::stateChange.add(engine::Delegate<void(StateEnum, StateEnum)>::callable(
             this, [this](StateEnum from, StateEnum to) {

@@ -20,6 +20,10 @@ public:
     // The fields of the node's first component of `type` (an empty object when it gives none);
     // null when the node has no such component.
     static const engine::Json* ComponentFields(const engine::Json& node, std::string_view type);
+    // The tree as it is built: a node placing a template becomes the template's tree under the
+    // node's name and transform, its overrides written into the components they name and its own
+    // children appended. A template that does not load stays an empty node.
+    static engine::Json Expanded(const engine::Json& node);
 };
 
 }  // namespace hexring

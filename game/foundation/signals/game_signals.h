@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector2.h"
 #include "engine/signals/event_slot.h"
 #include "game/foundation/signals/custom_params.h"
 #include "game/foundation/signals/forward_declarations.h"
@@ -16,6 +17,8 @@ public:
     // The level's objects exist; the remote overrides' handler comes first.
     static inline engine::EventSlot<> LevelCreated;
     static inline engine::EventSlot<> FinishAdjusted;
+    // (begin z, end z): the world z of the level-end field's first and last row as last built.
+    static inline engine::LookupSlot<engine::Vector2> GetFinishLayerZRange;
     static inline engine::EventSlot<const PopupUIParams&> ShowDynamicUI;
     // (oldState, newState), after the new state has started.
     static inline engine::EventSlot<StateEnum, StateEnum> stateChange;

@@ -1,18 +1,44 @@
 #include "game/run/bosses/player_controller_boss.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/component_types.h"
+#include "engine/signals/delegate.h"
+#include "game/foundation/signals/boss_signals.h"
+#include "game/foundation/signals/game_signals.h"
 
 namespace hexring {
 namespace {
 
 const engine::ComponentType<PlayerControllerBoss> componentType("PlayerControllerBoss");
 
+using StateHandler = engine::Delegate<void(StateEnum, StateEnum)>;
+using Provider = engine::Delegate<PlayerControllerBoss*()>;
+
 }  // namespace
+
+void PlayerControllerBoss::awake() {
+    BossSignals::GetPlayerController.add(Provider::bind<&PlayerControllerBoss::Self>(*this));
+    GameSignals::stateChange.add(StateHandler::bind<&PlayerControllerBoss::StateChange>(*this));
+}
+
+void PlayerControllerBoss::onDestroy() {
+    BossSignals::GetPlayerController.remove(Provider::bind<&PlayerControllerBoss::Self>(*this));
+    GameSignals::stateChange.remove(StateHandler::bind<&PlayerControllerBoss::StateChange>(*this));
+}
+
+void PlayerControllerBoss::StateChange(StateEnum, StateEnum newState) {
+    if (newState == StateEnum::BossState) _health = maxHealth;
+}
+
+void PlayerControllerBoss::Damage(float damage) {
+    _health = std::max(_health - damage, MinHealth);
+    BossSignals::OnPlayerTakeDamage.raise(damage);
+}
 
 void PlayerControllerBoss::MovePosition(engine::Vector3 target) {
     const float dt = engine::Engine::current().clock().deltaTime();

@@ -190,8 +190,12 @@ void ItemFactory::UINotification(const std::string& text, engine::Vector3 screen
         .onComplete(despawnWhenDone(copy));
 }
 
+std::string ItemFactory::DamageText(float damage) { return "-" + shortestNumber(damage); }
+
+std::string ItemFactory::NumberText(float value) { return shortestNumber(value); }
+
 void ItemFactory::DamageVisualizer(float damage, engine::Color color, engine::Vector3 position) {
-    engine::Text* label = GetFloatingText("-" + shortestNumber(damage), position);
+    engine::Text* label = GetFloatingText(DamageText(damage), position);
     if (!label) return;
     label->setColor(color);
     engine::GameObject& copy = label->gameObject();

@@ -39,6 +39,10 @@ public:
     static void UINotification(const std::string& text, engine::Vector3 screenPosition,
                                engine::GameObject& canvasTransform, engine::Color color, float fontSize);
     static void DamageVisualizer(float damage, engine::Color color, engine::Vector3 position);
+    // "-12.5": a damage as the floating numbers show it.
+    static std::string DamageText(float damage);
+    // The shortest plain digits that read back as `value` ("12.5", "3").
+    static std::string NumberText(float value);
 
     // Pooled copies of the element's templates, with no parent. An element without a row throws
     // std::out_of_range.

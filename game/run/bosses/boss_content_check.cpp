@@ -1,0 +1,141 @@
+// The boss arena of the finish area: a boss for every boss of the order, Paladins with a fan to
+// spread, and Mages whose next attack comes only after their strikes are over.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/data/json_value.h"
+#include "engine/data/template.h"
+#include "engine/engine.h"
+#include "game/foundation/config/assets/boss_order_remote_config.h"
+#include "game/foundation/data/const_values.h"
+#include "game/foundation/data/content_validator.h"
+#include "game/foundation/data/document_nodes.h"
+#include "game/game_scenes.h"
+#include "game/run/bosses/animation_event_receiver.h"
+#include "game/run/bosses/boss_controller_mage.h"
+#include "game/run/bosses/boss_controller_paladin.h"
+
+namespace hexring {
+namespace {
+
+constexpr std::string_view BossKinds[] = {"BossControllerMage", "BossControllerPaladin", "BossControllerValkyre"};
+
+const engine::Json* ChildNamed(const engine::Json& node, std::string_view name) {
+    auto children = node.find("children");
+    if (children == node.end() || !children->is_array()) return nullptr;
+    for (const auto& child : *children) {
+        if (child.is_object() && child.value("name", "") == name) return &child;
+    }
+    return nullptr;
+}
+
+// The node a reference's path ("Child/Grandchild#Type") names below `root`; null when none does.
+const engine::Json* NodeAt(const engine::Json& root, std::string_view reference) {
+    const std::string_view path = reference.substr(0, reference.find('#'));
+    const engine::Json* node = &root;
+    std::size_t start = 0;
+    while (node && start < path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        node = ChildNamed(*node, path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return node;
+}
+
+// The finish area as it is built, from the game scene's spawner; null when it is missing.
+const engine::Template* FinishArea(ContentValidator::Report& report) {
+    auto& resources = engine::Engine::current().resources();
+    const engine::Template* scene = resources.load<engine::Template>(std::string("Scenes/") + GameScenes::gameScene);
+    if (!scene) return nullptr;
+    std::string path;
+    DocumentNodes::Each(scene->document(), [&](const engine::Json& node) {
+        if (const engine::Json* spawner = DocumentNodes::ComponentFields(node, "FinishAreaSpawner")) {
+            path = spawner->value("finishArea", "");
+        }
+    });
+    if (path.empty()) return nullptr;
+    const engine::Template* area = resources.load<engine::Template>(path);
+    if (!area) report.problem("the finish area " + path + " does not load");
+    return area;
+}
+
+// The latest moment of a clip event the boss's animator raises: the longest lead of its attack.
+float LatestEvent(const engine::Json& boss, const engine::Json& fields) {
+    const engine::Json* model = NodeAt(boss, fields.value("anim", ""));
+    const engine::Json* animator = model ? DocumentNodes::ComponentFields(*model, "Animator") : nullptr;
+    const std::string path = animator ? animator->value("controller", "") : "";
+    const auto* controller = path.empty() ? nullptr : engine::Engine::current().resources().load<engine::AnimatorController>(path);
+    float latest = 0.0f;
+    if (!controller) return latest;
+    for (const auto& layer : controller->layers) {
+        for (const auto& state : layer.states) {
+            for (const auto& event : state.clip.events) {
+                if (event.functionName == AnimationEventReceiver::EventFunction) latest = std::max(latest, event.time);
+            }
+        }
+    }
+    return latest;
+}
+
+std::size_t ListSize(const engine::Json& fields, const char* name) {
+    auto list = fields.find(name);
+    return list != fields.end() && list->is_array() ? list->size() : 0;
+}
+
+void CheckKind(const std::string& name, std::string_view kind, const engine::Json& boss, const engine::Json& fields,
+               ContentValidator::Report& report) {
+    if (kind == "BossControllerPaladin") {
+        if (ListSize(fields, "indicators") < 2) report.problem("the Paladin " + name + " needs at least two indicators");
+        return;
+    }
+    if (kind != "BossControllerMage") return;
+    const BossControllerMage defaults;
+    const float interval = fields.value("attackInterval", defaults.attackInterval);
+    const float cycle = BossControllerMage::StrikeCycle(fields.value("getReadyTime", defaults.getReadyTime),
+                                                        ListSize(fields, "indicators")) +
+                        LatestEvent(boss, fields);
+    if (interval <= cycle) {
+        report.problem("the Mage " + name + " attacks every " + std::to_string(interval) + " s, within its strike cycle of " +
+                       std::to_string(cycle) + " s");
+    }
+}
+
+const ContentCheck bossesCheck("Bosses", [](ContentValidator::Report& report) {
+    const engine::Template* area = FinishArea(report);
+    if (!area) return report.problem("the game scene brings no finish area to hold the bosses");
+    const engine::Json root = DocumentNodes::Expanded(area->document());
+    std::set<std::string> hosted;
+    bool layer = false;
+    DocumentNodes::Each(root, [&](const engine::Json& node) {
+        const engine::Json* fields = DocumentNodes::ComponentFields(node, "BossLayer");
+        if (!fields) return;
+        layer = true;
+        for (const auto& entry : fields->value("allBosses", engine::Json::array())) {
+            const std::string reference = entry.is_string() ? entry.get<std::string>() : entry.dump();
+            const auto hash = reference.find('#');
+            const std::string kind = hash == std::string::npos ? "" : reference.substr(hash + 1);
+            const engine::Json* boss = NodeAt(root, reference);
+            const engine::Json* bossFields = boss ? DocumentNodes::ComponentFields(*boss, kind) : nullptr;
+            if (!bossFields || std::find(std::begin(BossKinds), std::end(BossKinds), kind) == std::end(BossKinds)) {
+                report.problem("the boss layer's entry " + reference + " names no boss");
+                continue;
+            }
+            const std::string id = bossFields->value("bossId", "");
+            hosted.insert(id);
+            CheckKind(id.empty() ? reference : id, kind, *boss, *bossFields, report);
+        }
+    });
+    if (!layer) return report.problem("the finish area has no boss layer");
+    auto& resources = engine::Engine::current().resources();
+    for (const auto* order : resources.loadAll<BossOrderRemoteConfig>(ConstValues::RemoteConfigsPath)) {
+        for (const auto& boss : order->defaultProperties.bossConfigs) {
+            if (!hosted.contains(boss.bossId)) report.problem("the boss arena has no boss " + boss.bossId);
+        }
+    }
+});
+
+}  // namespace
+}  // namespace hexring

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "engine/data/json_field.h"
+#include "engine/data/ref_json.h"
+#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "game/foundation/config/records/boss_environment.h"
+
+namespace hexring {
+
+// A spell book's looks for some boss environments, one per count of scroll offers accepted.
+struct SkinEnvPair {
+    std::vector<engine::Ref<engine::GameObject>> skin;
+    std::vector<BossEnvironment> environment;
+
+    static constexpr auto fields() {
+        return std::make_tuple(engine::field("skin", &SkinEnvPair::skin),
+                               engine::field("environment", &SkinEnvPair::environment));
+    }
+};
+
+}  // namespace hexring
