@@ -88,10 +88,7 @@ void Physics::add(Collider& collider) {
 
 void Physics::remove(Collider& collider) {
     if (!collider.isRegistered()) return;
-    const std::uint64_t id = collider.instanceId();
-    const bool touching =
-        std::any_of(_pairs.begin(), _pairs.end(), [id](const Pair& p) { return p.idA == id || p.idB == id; });
-    if (touching) {
+    if (_entries[collider._physicsSlot].pairs > 0) {
         if (auto shared = std::static_pointer_cast<Collider>(collider.weak_from_this().lock())) {
             _departed.push_back(std::move(shared));
         }
@@ -113,7 +110,10 @@ void Physics::release(Collider& collider) {
     e.live = false;
     e.collider = nullptr;
     _freeSlots.push_back(slot);
-    _spansStale = _spansStale || e.inSpans;
+    if (e.inSpans) {
+        _spans[_spanOf[slot]].gone = true;
+        _spansStale = true;
+    }
     _grid.remove(slot);
     collider._physicsSlot = Collider::noSlot;
     --_liveCount;
@@ -272,6 +272,9 @@ void Physics::refreshEntries() {
         else e.queued = false;
     }
     _refresh.resize(kept);
+    // Queries bring their view up to date only when one runs; without them the list of what they
+    // are to look at again would grow with every collider that comes and goes.
+    if (_queryStale.size() > 2 * _liveCount + 256) pruneQueryStale();
 }
 
 void Physics::refresh(std::uint32_t slot) {
@@ -281,7 +284,6 @@ void Physics::refresh(std::uint32_t slot) {
     const GameObject& object = c.gameObject();
     const int layer = object.layer();
     const bool trigger = c.isTrigger;
-    if (_queryStates[slot].stale && e.watch != kNone) keepForQueries(slot, shape, layer, trigger);
     const bool sameShape = e.hasShape && shape == e.shape;
     const bool triggerChanged = trigger != e.trigger;
     const bool wasChanged = e.changed;
@@ -315,10 +317,7 @@ void Physics::refresh(std::uint32_t slot) {
 void Physics::compactSpans() {
     if (!_spansStale) return;
     _spansStale = false;
-    auto gone = [this](const Span& s) {
-        const Entry& e = _entries[s.slot];
-        return !e.live || e.generation != s.generation;
-    };
+    auto gone = [](const Span& s) { return s.gone; };
     const auto first = std::find_if(_spans.begin(), _spans.end(), gone);
     const auto from = static_cast<std::size_t>(first - _spans.begin());
     _spans.erase(std::remove_if(first, _spans.end(), gone), _spans.end());
@@ -350,7 +349,7 @@ void Physics::sortSpans() {
         Entry& e = _entries[slot];
         if (!e.live || e.inSpans) continue;
         e.inSpans = true;
-        _spans.push_back(Span{e.lo, e.hi, slot, e.generation, e.trigger, e.changed});
+        _spans.push_back(Span{e.lo, e.hi, slot, e.trigger, e.changed, false});
     }
     _entering.clear();
     if (_spans.size() == sorted) return;
@@ -363,22 +362,63 @@ void Physics::sortSpans() {
 
 void Physics::findContacts() {
     _contacts.clear();
+    if (!sweepFromChanged()) sweepAll();
+    std::sort(_contacts.begin(), _contacts.end(), [](const Contact& x, const Contact& y) { return keyLess(x, y); });
+}
+
+void Physics::considerPair(const Span& a, const Span& b) {
+    // Neither changed: the pair keeps the last step's answer (see mergePairs).
+    if ((!a.trigger && !b.trigger) || (!a.changed && !b.changed)) return;
+    if (b.lo.x > a.hi.x || b.hi.x < a.lo.x || b.lo.y > a.hi.y || b.hi.y < a.lo.y) return;
+    const Entry& ea = _entries[a.slot];
+    const Entry& eb = _entries[b.slot];
+    if (ea.object == eb.object || !layersCollide(ea.layer, eb.layer)) return;
+    if (ea.id < eb.id) testPair(ea, eb, a.slot, b.slot);
+    else testPair(eb, ea, b.slot, a.slot);
+}
+
+void Physics::sweepAll() {
     const std::size_t n = _spans.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Span& a = _spans[i];
-        for (std::size_t j = i + 1; j < n && _spans[j].lo.z <= a.hi.z; ++j) {
-            const Span& b = _spans[j];
-            // Neither changed: the pair keeps the last step's answer (see mergePairs).
-            if ((!a.trigger && !b.trigger) || (!a.changed && !b.changed)) continue;
-            if (b.lo.x > a.hi.x || b.hi.x < a.lo.x || b.lo.y > a.hi.y || b.hi.y < a.lo.y) continue;
-            const Entry& ea = _entries[a.slot];
-            const Entry& eb = _entries[b.slot];
-            if (ea.object == eb.object || !layersCollide(ea.layer, eb.layer)) continue;
-            if (ea.id < eb.id) testPair(ea, eb, a.slot, b.slot);
-            else testPair(eb, ea, b.slot, a.slot);
-        }
+        for (std::size_t j = i + 1; j < n && _spans[j].lo.z <= a.hi.z; ++j) considerPair(a, _spans[j]);
     }
-    std::sort(_contacts.begin(), _contacts.end(), [](const Contact& x, const Contact& y) { return keyLess(x, y); });
+}
+
+bool Physics::sweepFromChanged() {
+    // The same pairs as the full sweep, met from the spans that changed only: most stand still.
+    // That needs the spans truly sorted, which a bound that is not a number can spoil.
+    const std::size_t n = _spans.size();
+    _reach.resize(n);
+    _changedSpans.resize(n);
+    std::size_t changed = 0;
+    float reach = -Mathf::infinity;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Span& s = _spans[k];
+        if (std::isnan(s.lo.z) || std::isnan(s.hi.z)) return false;
+        reach = std::max(reach, s.hi.z);
+        _reach[k] = reach;  // the farthest any span up to here reaches along z
+        _changedSpans[changed] = static_cast<std::uint32_t>(k);
+        changed += s.changed ? 1 : 0;
+    }
+    if (changed * 2 > n) return false;
+    // Looking back past a long span can cost more than the full sweep; then that runs instead.
+    std::size_t budget = n + 64;
+    for (std::size_t m = 0; m < changed; ++m) {
+        const std::size_t k = _changedSpans[m];
+        const Span& c = _spans[k];
+        // Earlier spans that reach it; the changed ones among them meet it on their own way on.
+        for (std::size_t i = k; i-- > 0 && _reach[i] >= c.lo.z;) {
+            if (--budget == 0) {
+                _contacts.clear();
+                return false;
+            }
+            const Span& a = _spans[i];
+            if (!a.changed && c.lo.z <= a.hi.z) considerPair(a, c);
+        }
+        for (std::size_t j = k + 1; j < n && _spans[j].lo.z <= c.hi.z; ++j) considerPair(c, _spans[j]);
+    }
+    return true;
 }
 
 const Physics::Pair* Physics::findPair(std::uint64_t idA, std::uint64_t idB) const {
@@ -389,7 +429,6 @@ const Physics::Pair* Physics::findPair(std::uint64_t idA, std::uint64_t idB) con
 }
 
 void Physics::testPair(const Entry& a, const Entry& b, std::uint32_t slotA, std::uint32_t slotB) {
-    const Pair* before = findPair(a.id, b.id);
     auto touch = [&](bool overlapping) { _contacts.push_back(Contact{a.id, b.id, slotA, slotB, overlapping}); };
     const bool overlapping = ShapeDistance::touching(a.shape, b.shape);
     if (overlapping) {
@@ -397,7 +436,7 @@ void Physics::testPair(const Entry& a, const Entry& b, std::uint32_t slotA, std:
         return;
     }
     // Only a new contact may be found along the way; an old one ends once they stand apart.
-    if (before) return;
+    if (findPair(a.id, b.id)) return;
     const Vector3 relative = a.motion - b.motion;
     if (relative == Vector3::zero()) return;
     if (ShapeDistance::touching(a.shape.swept(-relative), b.shape)) touch(false);
@@ -449,6 +488,11 @@ void Physics::mergePairs() {
             p.generationB = _entries[c.slotB].generation;
             carry(p, c.overlapping);
         }
+    }
+    for (const Pair& p : _pairs) _entries[p.slotA].pairs = _entries[p.slotB].pairs = 0;
+    for (const Pair& p : _nextPairs) {
+        ++_entries[p.slotA].pairs;
+        ++_entries[p.slotB].pairs;
     }
     _pairs.swap(_nextPairs);
 }

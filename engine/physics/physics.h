@@ -115,6 +115,11 @@ private:
     void refresh(std::uint32_t slot);
     void sortSpans();
     void findContacts();
+    // `a` comes before `b` in the sweep.
+    void considerPair(const Span& a, const Span& b);
+    void sweepAll();
+    // False, with nothing found, when only the full sweep will do.
+    bool sweepFromChanged();
     void testPair(const Entry& a, const Entry& b, std::uint32_t slotA, std::uint32_t slotB);
     const Pair* findPair(std::uint64_t idA, std::uint64_t idB) const;
     void mergePairs();
@@ -127,6 +132,8 @@ private:
 
     // Brings the queries' view of every collider that changed up to date.
     void refreshQueries() const;
+    // Drops what no longer needs looking at from the queries' list.
+    void pruneQueryStale() const;
     void keepForQueries(std::uint32_t slot, const detail::ConvexShape& shape, int layer, bool trigger) const;
     // Calls `consider(slot, fresh)` for every entry a query over the box may find: `fresh` when
     // the queries' view of it could not be brought up to date, so it is to be read from the collider.
@@ -144,6 +151,10 @@ private:
     std::vector<std::uint32_t> _entering;  // slots the step puts in the broad phase
     std::vector<Span> _spans;
     std::vector<std::uint32_t> _spanOf;  // by slot: the entry's place in `_spans`, once in it
+    // Scratch of the sweep: how far along z the spans up to each place reach, and where the
+    // changed ones stand.
+    std::vector<float> _reach;
+    std::vector<std::uint32_t> _changedSpans;
     std::vector<Contact> _contacts;
     std::vector<Pair> _pairs;  // sorted by the colliders' ids
     std::vector<Pair> _nextPairs;

@@ -50,6 +50,13 @@ void Physics::refreshQueries() const {
     _queryStale.resize(kept);
 }
 
+void Physics::pruneQueryStale() const {
+    std::erase_if(_queryStale, [this](const Queued& q) {
+        const Entry& e = _entries[q.slot];
+        return !e.live || e.generation != q.generation || !_queryStates[q.slot].stale;
+    });
+}
+
 template <class F>
 void Physics::forEachCandidate(bool bounded, Vector3 lo, Vector3 hi, F&& consider) const {
     refreshQueries();

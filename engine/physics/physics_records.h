@@ -28,6 +28,8 @@ struct Physics::Entry {
     bool sweptBounds = false;
     int layer = 0;
     std::uint32_t visited = 0;  // the round of the step that last looked at it
+    // Pairs of the last step it is in. A collider that leaves with none has no exit to tell.
+    std::uint32_t pairs = 0;
     // The watch on its object's transform, and the next entry under the same watch.
     std::uint32_t watch = kNone;
     std::uint32_t nextInWatch = kNone;
@@ -63,9 +65,9 @@ struct Physics::Watch {
 struct Physics::Span {
     Vector3 lo, hi;
     std::uint32_t slot;
-    std::uint32_t generation;
     bool trigger;
     bool changed;
+    bool gone;  // its collider left; the next step drops it
 };
 
 struct Physics::Pair {

@@ -136,7 +136,9 @@ TEST_P(ColliderChanges, QueriesSeeTheChangeAtOnceAndTheNextStepTellsOfIt) {
     c.change(stage);
     EXPECT_EQ(overlap(kGoal), justMover);
     EXPECT_EQ(castThroughGoal(), justMover);
-    if (c.leavesStart) EXPECT_EQ(overlap(kStart), none);
+    if (c.leavesStart) {
+        EXPECT_EQ(overlap(kStart), none);
+    }
     EXPECT_EQ(tickJournal(), c.nextStep);
     EXPECT_EQ(overlap(kGoal), justMover) << "after the step";
 }
