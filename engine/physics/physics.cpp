@@ -33,6 +33,18 @@ bool keyLess(const P& p, const Q& q) {
     return p.idA != q.idA ? p.idA < q.idA : p.idB < q.idB;
 }
 
+// A freed place if there is one, else the new one at `size` that `grow` makes.
+template <class Grow>
+std::uint32_t reuseOrGrow(std::vector<std::uint32_t>& freed, std::size_t size, Grow&& grow) {
+    if (freed.empty()) {
+        grow();
+        return static_cast<std::uint32_t>(size);
+    }
+    const std::uint32_t at = freed.back();
+    freed.pop_back();
+    return at;
+}
+
 // Keeps what is destroyed while contacts are delivered, so the plain pointers taken for the
 // delivery stay good whatever a callback does.
 class DestroyedHold {
@@ -61,16 +73,11 @@ std::size_t Physics::contactCount() const { return _pairs.size(); }
 
 void Physics::add(Collider& collider) {
     if (collider.isRegistered()) return;
-    std::uint32_t slot;
-    if (!_freeSlots.empty()) {
-        slot = _freeSlots.back();
-        _freeSlots.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(_entries.size());
+    const std::uint32_t slot = reuseOrGrow(_freeSlots, _entries.size(), [this] {
         _entries.emplace_back();
         _spanOf.emplace_back();
         _queryStates.emplace_back();
-    }
+    });
     Entry& e = _entries[slot];
     const std::uint32_t generation = e.generation + 1;
     e = Entry{};
@@ -125,13 +132,7 @@ void Physics::watch(std::uint32_t slot, Transform& transform) {
     if (transform.watcher() == self) {
         w = transform.watchToken();
     } else if (!transform.watcher()) {
-        if (!_freeWatches.empty()) {
-            w = _freeWatches.back();
-            _freeWatches.pop_back();
-        } else {
-            w = static_cast<std::uint32_t>(_watches.size());
-            _watches.emplace_back();
-        }
+        w = reuseOrGrow(_freeWatches, _watches.size(), [this] { _watches.emplace_back(); });
         _watches[w].transform = &transform;
         transform.setWatcher(self, w);
     } else {
