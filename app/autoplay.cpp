@@ -133,6 +133,7 @@ void Autoplay::afterFrame(engine::Engine& engine) {
 
     InputManager* input = InputManager::Instance();
     const StateEnum state = input ? input->CurrentStateEnum() : StateEnum::None;
+    const StateEnum before = _lastState;
     _lastState = state;
     if (seconds >= _levelTimeout) {
         release();
@@ -158,7 +159,12 @@ void Autoplay::afterFrame(engine::Engine& engine) {
             break;
         case StateEnum::RunState:
         case StateEnum::FinishState: steer(engine); break;
-        case StateEnum::BossState: circle(); break;
+        case StateEnum::BossState:
+            // The arena's joystick appears where a thumb comes down: the one still held from the
+            // run lifts first.
+            if (before != StateEnum::BossState) release();
+            circle();
+            break;
         default: release(); break;
     }
 }

@@ -1,69 +1,710 @@
-#!/usr/bin/env python3
-"""Draws the game's flat icons into content/sprites. The PNGs are committed, so a build never runs this.
+#!/usr/bin/python3
+"""Draws the game's sprites into content/sprites: the icons, the menu's sliced panels and buttons and the tab
+backgrounds. The PNGs, and the nine-slice borders beside the sliced ones, are committed, so a build never runs this.
 
-Only the standard library: each icon is a function from a point in the unit square to a colour,
-sampled four times per pixel for smooth edges.
+Needs Pillow (Debian's python3-pil, hence Debian's own interpreter): /usr/bin/python3 scripts/make_sprites.py
+
+One flat style: palette shapes drawn at four times their size, a dark outline grown around each silhouette,
+then scaled down, so every edge comes out smooth at 96 px.
 """
+import json
 import math
 import os
-import struct
-import zlib
 
-SIZE = 96
-OUTLINE = (0x2B, 0x2D, 0x42)
+from PIL import Image, ImageChops, ImageDraw
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites")
+SCALE = 4
+ICON = 96
+OUTLINE = "#2B2D42"
+LINE = 3.5  # outline width at 96 px
+
+SLATE, CARD = "#2B2D42", "#3D405B"
+GOLD, GOLD_DARK = "#F2CC8F", "#C99A4E"
+GREEN, RED, BLUE, PURPLE = "#81B29A", "#E07A5F", "#6C9BD2", "#9B72CF"
+WHITE, PALE = "#FFFFFF", "#C9CCD8"
+DISABLED_ALPHA = 0.45
 
 
-def write_png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def rgb(colour):
+    colour = colour.lstrip("#")
+    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
 
 
-def render(shade):
-    rows = []
-    for y in range(SIZE):
-        row = []
-        for x in range(SIZE):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
-                colour = shade((x + sx) / SIZE, (y + sy) / SIZE)
-                if colour is None:
-                    continue
-                for i in range(3):
-                    acc[i] += colour[i]
-                acc[3] += 255
-            alpha = acc[3] / 4
-            row.append(tuple(int(acc[i] / (acc[3] / 255)) if acc[3] else 0 for i in range(3)) + (int(alpha),))
-        rows.append(row)
-    return rows
+def shade(colour, factor):
+    """Darker below 1, lighter above."""
+    if factor <= 1:
+        return "#%02X%02X%02X" % tuple(int(c * factor) for c in rgb(colour))
+    return "#%02X%02X%02X" % tuple(int(c + (255 - c) * (factor - 1)) for c in rgb(colour))
 
 
-def coin(u, v):
-    d = math.hypot(u - 0.5, v - 0.5)
-    if d > 0.46:
-        return None
-    if d > 0.40:
-        return OUTLINE
-    if 0.27 < d < 0.31:
-        return (0xC9, 0x9A, 0x4E)
-    # a soft highlight up and to the left
-    light = max(0.0, 1.0 - math.hypot(u - 0.38, v - 0.36) * 2.2)
-    return tuple(min(255, int(c + 40 * light)) for c in (0xF2, 0xCC, 0x8F))
+class Canvas:
+    """A drawing surface in sprite pixels, kept at four times the size until `finish`."""
+
+    def __init__(self, width=ICON, height=ICON):
+        self.width, self.height = width, height
+        self.image = Image.new("RGBA", (width * SCALE, height * SCALE), (0, 0, 0, 0))
+        self.draw = ImageDraw.Draw(self.image)
+
+    @staticmethod
+    def _points(points):
+        return [(x * SCALE, y * SCALE) for x, y in points]
+
+    @staticmethod
+    def _box(left, top, right, bottom):
+        return [left * SCALE, top * SCALE, right * SCALE, bottom * SCALE]
+
+    def circle(self, cx, cy, r, fill, outline=None, width=LINE):
+        self.draw.ellipse(self._box(cx - r, cy - r, cx + r, cy + r), fill=fill, outline=outline,
+                          width=int(width * SCALE) if outline else 0)
+
+    def ellipse(self, box, fill, outline=None, width=LINE):
+        self.draw.ellipse(self._box(*box), fill=fill, outline=outline, width=int(width * SCALE) if outline else 0)
+
+    def rect(self, box, fill, radius=0, outline=None, width=LINE):
+        self.draw.rounded_rectangle(self._box(*box), radius=radius * SCALE, fill=fill, outline=outline,
+                                    width=int(width * SCALE) if outline else 0)
+
+    def poly(self, points, fill, outline=None, width=LINE):
+        self.draw.polygon(self._points(points), fill=fill)
+        if outline:
+            self.line(list(points) + [points[0]], outline, width)
+
+    def line(self, points, fill, width=LINE):
+        """A polyline with round joints and caps."""
+        self.draw.line(self._points(points), fill=fill, width=int(width * SCALE), joint="curve")
+        for x, y in (points[0], points[-1]):
+            self.circle(x, y, width / 2, fill)
+
+    def arc(self, cx, cy, r, start, end, fill, width):
+        """Degrees clockwise from three o'clock, round caps."""
+        steps = max(2, int(abs(end - start) / 6))
+        points = [(cx + r * math.cos(math.radians(start + (end - start) * i / steps)),
+                   cy + r * math.sin(math.radians(start + (end - start) * i / steps))) for i in range(steps + 1)]
+        self.line(points, fill, width)
+
+    def finish(self, outline=True):
+        """The sprite at its size, the dark outline grown around its silhouette unless `outline` is false."""
+        image = with_outline(self.image, LINE * SCALE) if outline else self.image
+        small = image.convert("RGBa").resize((self.width, self.height), Image.BOX)
+        return small.convert("RGBA")
 
 
-# Rich text's <sprite index=N> reads sprite "N": index 0 is the coin, the price of every upgrade.
-ICONS = {"0": coin, "icons/coin": coin}
+def with_outline(image, radius):
+    # The silhouette shifted around a disc of the outline's radius: a dilation without any extra package.
+    alpha = image.getchannel("A").point(lambda a: 255 if a > 24 else 0)
+    grown = alpha.copy()
+    for ring in (radius, radius * 0.66, radius * 0.33):
+        count = max(8, int(ring * 1.2))
+        for i in range(count):
+            angle = 2 * math.pi * i / count
+            shifted = Image.new("L", alpha.size, 0)
+            shifted.paste(alpha, (round(ring * math.cos(angle)), round(ring * math.sin(angle))))
+            grown = ImageChops.lighter(grown, shifted)
+    base = Image.new("RGBA", image.size, rgb(OUTLINE) + (0,))
+    base.putalpha(grown)
+    return Image.alpha_composite(base, image)
+
+
+def disabled(image):
+    grey = image.convert("LA").convert("RGBA")
+    alpha = image.getchannel("A").point(lambda a: int(a * DISABLED_ALPHA))
+    grey.putalpha(alpha)
+    return grey
+
+
+def star_points(cx, cy, outer, inner, tips=5, turn=-90):
+    points = []
+    for i in range(tips * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + 180 * i / tips)
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def arrow(c, tail, head, fill, width=10, head_size=16):
+    """A chunky arrow from `tail` to `head`, with its own outline."""
+    (x0, y0), (x1, y1) = tail, head
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    px, py = -uy, ux
+    neck = (x1 - ux * head_size, y1 - uy * head_size)
+    w, h = width / 2, head_size * 0.85
+    shape = [(x0 + px * w, y0 + py * w), (neck[0] + px * w, neck[1] + py * w), (neck[0] + px * h, neck[1] + py * h),
+             (x1, y1), (neck[0] - px * h, neck[1] - py * h), (neck[0] - px * w, neck[1] - py * w),
+             (x0 - px * w, y0 - py * w)]
+    c.poly(shape, fill, OUTLINE, 3)
+
+
+# ---------------------------------------------------------------- currencies
+
+def coin(c, cx=48, cy=48, r=38, face=GOLD, rim=GOLD_DARK):
+    c.circle(cx, cy, r, rim)
+    c.circle(cx, cy, r * 0.82, face)
+    c.circle(cx - r * 0.25, cy - r * 0.25, r * 0.3, shade(face, 1.35))
+    c.poly(star_points(cx, cy, r * 0.45, r * 0.2), rim)
+
+
+def grey_coin(c):
+    coin(c, face="#B8BBC6", rim="#8A8D99")
+
+
+def ticket(c):
+    body = [(10, 26), (86, 26), (86, 40), (80, 48), (86, 56), (86, 70), (10, 70), (10, 56), (16, 48), (10, 40)]
+    c.poly(body, BLUE)
+    c.rect((18, 32, 78, 64), shade(BLUE, 1.25), 4)
+    for y in range(34, 64, 8):
+        c.line([(62, y), (62, y + 4)], OUTLINE, 2.5)
+    c.poly(star_points(40, 48, 11, 5), WHITE, OUTLINE, 2.5)
+
+
+def tome(c, cx=48, cy=48, colour=PURPLE):
+    c.rect((cx - 30, cy - 36, cx + 30, cy + 36), shade(colour, 0.7), 6)
+    c.rect((cx - 24, cy - 36, cx + 30, cy + 30), colour, 6, OUTLINE, 3)
+    c.rect((cx - 30, cy + 26, cx + 26, cy + 36), "#F3ECDD", 3, OUTLINE, 3)
+    c.poly(star_points(cx + 3, cy - 4, 15, 7), GOLD, OUTLINE, 3)
+
+
+# ---------------------------------------------------------------- chests
+
+CHESTS = {
+    "wooden": ("#A8703F", "#6B4226", "#B8BBC6"),
+    "iron": ("#7D8597", "#4E5566", "#C9CCD8"),
+    "silver": ("#D8DDE6", "#9AA3B5", "#6C9BD2"),
+    "gold": (GOLD, GOLD_DARK, "#E07A5F"),
+    "legendary": (PURPLE, GOLD, GOLD),
+}
+
+
+def chest(kind):
+    body, trim, plate = CHESTS[kind]
+
+    def draw(c):
+        c.rect((12, 22, 84, 50), body, 12)
+        c.rect((12, 44, 84, 82), body, 4)
+        for x in (26, 70):
+            c.rect((x - 5, 22, x + 5, 82), trim)
+        c.line([(12, 46), (84, 46)], OUTLINE, 3)
+        c.rect((40, 38, 56, 58), plate, 3, OUTLINE, 3)
+        c.circle(48, 47, 2.5, OUTLINE)
+        if kind == "legendary":
+            c.poly(star_points(48, 14, 10, 4.5), GOLD, OUTLINE, 2.5)
+    return draw
+
+
+# ---------------------------------------------------------------- spell glyphs: each in the unit box (0..1)
+
+class Glyph:
+    """Draws a glyph inside a box of the canvas, its coordinates given in the unit square."""
+
+    def __init__(self, c, left, top, size):
+        self.c, self.left, self.top, self.size = c, left, top, size
+
+    def p(self, u, v):
+        return self.left + u * self.size, self.top + v * self.size
+
+    def pts(self, points):
+        return [self.p(u, v) for u, v in points]
+
+    def s(self, length):
+        return length * self.size
+
+
+def flame(g, colour):
+    outer = [(0.5, 0.04), (0.66, 0.3), (0.8, 0.2), (0.88, 0.55), (0.82, 0.8), (0.62, 0.95), (0.38, 0.95),
+             (0.18, 0.8), (0.12, 0.55), (0.22, 0.3), (0.34, 0.42)]
+    g.c.poly(g.pts(outer), colour, OUTLINE, g.s(0.05))
+    inner = [(0.5, 0.42), (0.64, 0.62), (0.62, 0.82), (0.5, 0.9), (0.38, 0.82), (0.36, 0.62)]
+    g.c.poly(g.pts(inner), "#FFD36B")
+
+
+def drop(g, colour):
+    g.c.circle(*g.p(0.5, 0.64), g.s(0.3), colour, OUTLINE, g.s(0.05))
+    g.c.poly(g.pts([(0.5, 0.04), (0.77, 0.52), (0.23, 0.52)]), colour)
+    g.c.line(g.pts([(0.5, 0.04), (0.78, 0.53)]), OUTLINE, g.s(0.05))
+    g.c.line(g.pts([(0.5, 0.04), (0.22, 0.53)]), OUTLINE, g.s(0.05))
+    g.c.arc(*g.p(0.5, 0.64), g.s(0.18), 150, 210, WHITE, g.s(0.06))
+
+
+def rock(g, colour):
+    stone = [(0.14, 0.78), (0.1, 0.5), (0.3, 0.24), (0.62, 0.18), (0.88, 0.42), (0.9, 0.76), (0.6, 0.9), (0.3, 0.9)]
+    g.c.poly(g.pts(stone), colour, OUTLINE, g.s(0.05))
+    moss = [(0.3, 0.24), (0.62, 0.18), (0.88, 0.42), (0.7, 0.4), (0.5, 0.34), (0.36, 0.38)]
+    g.c.poly(g.pts(moss), "#7FA05A", OUTLINE, g.s(0.04))
+    g.c.line(g.pts([(0.46, 0.56), (0.56, 0.66), (0.52, 0.78)]), OUTLINE, g.s(0.04))
+
+
+def swirl(g, colour):
+    # three gusts, each curling up at its end
+    for y, x0, x1, r in ((0.3, 0.1, 0.56, 0.13), (0.56, 0.04, 0.7, 0.15), (0.82, 0.2, 0.5, 0.1)):
+        for fill, width in ((OUTLINE, 0.16), (colour, 0.08)):
+            g.c.line(g.pts([(x0, y), (x1, y)]), fill, g.s(width))
+            g.c.arc(*g.p(x1, y - r), g.s(r), 90, -160, fill, g.s(width))
+
+
+def fan(g, colour):
+    for tip in ((0.14, 0.16), (0.5, 0.04), (0.86, 0.16)):
+        arrow(g.c, g.p(0.5, 0.94), g.p(*tip), colour, g.s(0.1), g.s(0.24))
+
+
+def twin(g, colour):
+    for u in (0.3, 0.7):
+        arrow(g.c, g.p(u, 0.94), g.p(u, 0.06), colour, g.s(0.13), g.s(0.28))
+
+
+def bounce(g, colour):
+    g.c.rect((*g.p(0.04, 0.06), *g.p(0.16, 0.94)), PALE, 2, OUTLINE, g.s(0.04))
+    g.c.line(g.pts([(0.82, 0.9), (0.2, 0.52)]), OUTLINE, g.s(0.17))
+    g.c.line(g.pts([(0.82, 0.9), (0.2, 0.52)]), colour, g.s(0.1))
+    arrow(g.c, g.p(0.2, 0.52), g.p(0.9, 0.1), colour, g.s(0.1), g.s(0.26))
+
+
+def shard(g, colour):
+    crystal = [(0.5, 0.02), (0.76, 0.38), (0.56, 0.98), (0.26, 0.5)]
+    g.c.poly(g.pts(crystal), colour, OUTLINE, g.s(0.05))
+    g.c.poly(g.pts([(0.5, 0.02), (0.76, 0.38), (0.5, 0.5)]), shade(colour, 1.5))
+    g.c.line(g.pts([(0.26, 0.5), (0.5, 0.5), (0.56, 0.98)]), OUTLINE, g.s(0.035))
+    g.c.line(g.pts([(0.5, 0.5), (0.76, 0.38)]), OUTLINE, g.s(0.035))
+
+
+def evolve_star(g, colour):
+    g.c.poly(g.pts(star_points(0.5, 0.54, 0.46, 0.22)), colour, OUTLINE, g.s(0.05))
+    arrow(g.c, g.p(0.5, 0.74), g.p(0.5, 0.3), GOLD, g.s(0.12), g.s(0.2))
+
+
+def empty_slot(g, colour):
+    for i in range(8):
+        start = i * 45 + 8
+        g.c.arc(*g.p(0.5, 0.5), g.s(0.36), start, start + 26, colour, g.s(0.1))
+
+
+# kind: (glyph, colour); "iceshard" is the chest card's spelling of ice_shard
+SPELLS = {
+    "fire": (flame, "#EE6A3C"),
+    "water": (drop, "#4F8FE0"),
+    "earth": (rock, "#9C7A4B"),
+    "air": (swirl, "#BDEFF4"),
+    "diagonal": (fan, GOLD),
+    "dual": (twin, GREEN),
+    "ricochet": (bounce, "#F08FB4"),
+    "ice_shard": (shard, "#A8DDF7"),
+    "evolve": (evolve_star, PURPLE),
+    "empty": (empty_slot, PALE),
+}
+
+
+def spell_card(kind, evolved=False):
+    glyph, colour = SPELLS[kind]
+
+    def draw(c):
+        if evolved:
+            c.rect((4, 4, 92, 92), PURPLE, 20)
+            c.rect((10, 10, 86, 86), CARD, 15)
+        else:
+            c.rect((8, 8, 88, 88), CARD, 18)
+        glyph(Glyph(c, 20, 20, 56), colour)
+        if evolved:
+            c.poly(star_points(78, 18, 15, 7), GOLD, OUTLINE, 3)
+    return draw
+
+
+def spell_description(kind):
+    glyph, colour = SPELLS[kind]
+
+    def draw(c):
+        c.rect((6, 6, 138, 186), CARD, 22)
+        c.rect((6, 6, 138, 40), colour, 22)
+        c.rect((6, 24, 138, 40), colour)
+        c.line([(8, 40), (136, 40)], OUTLINE, 3)
+        c.rect((22, 54, 122, 154), shade(CARD, 1.2), 16)
+        glyph(Glyph(c, 34, 66, 76), colour)
+        for y in (166, 176):
+            c.line([(30, y), (114, y)], PALE, 4)
+    return draw
+
+
+def orb(kind):
+    glyph, colour = SPELLS[kind]
+
+    def draw(c):
+        c.circle(48, 48, 40, colour)
+        c.circle(48, 48, 32, shade(colour, 0.75) if kind != "empty" else CARD)
+        c.circle(34, 32, 8, shade(colour, 1.5))
+        glyph(Glyph(c, 26, 26, 44), colour if kind == "empty" else shade(colour, 1.3))
+    return draw
+
+
+def render(kind):
+    glyph, colour = SPELLS[kind]
+
+    def draw(c):
+        for r, a in ((44, 50), (36, 90), (28, 140)):
+            c.circle(48, 48, r, rgb(colour) + (a,))
+        glyph(Glyph(c, 14, 14, 68), colour)
+    return draw
+
+
+def reward_card(kind):
+    glyph, colour = SPELLS[kind]
+
+    def draw(c):
+        c.rect((16, 4, 80, 92), GOLD, 12)
+        c.rect((21, 9, 75, 87), colour if kind != "air" else "#7FC7D4", 8)
+        c.rect((26, 24, 70, 68), CARD, 8)
+        glyph(Glyph(c, 30, 28, 36), colour)
+        c.poly(star_points(48, 79, 6, 3), GOLD)
+    return draw
+
+
+# ---------------------------------------------------------------- wands (the "hands" models) and pets
+
+WANDS = [("#A8703F", None), ("#A8703F", BLUE), ("#6B4226", GREEN), ("#4E5566", PURPLE), (CARD, GOLD)]
+
+
+def wand(level):
+    stick, gem = WANDS[level]
+
+    def draw(c):
+        c.line([(18, 80), (62, 36)], OUTLINE, 15)
+        c.line([(18, 80), (62, 36)], stick, 9)
+        c.line([(22, 76), (30, 68)], shade(stick, 0.7), 9)
+        if gem is None:
+            c.circle(64, 34, 7, shade(stick, 1.3), OUTLINE, 3)
+        elif level < 4:
+            if level >= 2:
+                c.line([(50, 48), (56, 54)], GOLD, 6)
+            c.poly([(66, 14), (82, 30), (66, 46), (50, 30)], gem, OUTLINE, 3.5)
+            c.poly([(66, 14), (82, 30), (66, 30)], shade(gem, 1.4))
+        else:
+            c.poly(star_points(66, 30, 22, 10, turn=-70), gem, OUTLINE, 3.5)
+        for i in range(level):
+            c.circle(80 - i * 8, 84, 3, GOLD, OUTLINE, 1.5)
+    return draw
+
+
+def eyes(c, y, spread, r, pupil=OUTLINE):
+    for x in (48 - spread, 48 + spread):
+        c.circle(x, y, r, WHITE, OUTLINE, 2.5)
+        c.circle(x + r * 0.2, y + r * 0.1, r * 0.5, pupil)
+
+
+def pet(index):
+    def fox(c):
+        c.poly([(18, 42), (22, 10), (42, 30)], "#E8894A", OUTLINE, 3)
+        c.poly([(78, 42), (74, 10), (54, 30)], "#E8894A", OUTLINE, 3)
+        c.circle(48, 54, 32, "#E8894A")
+        c.ellipse((28, 58, 68, 86), "#F7E3CF")
+        eyes(c, 50, 12, 7)
+        c.circle(48, 66, 4, OUTLINE)
+
+    def owl(c):
+        c.poly([(20, 30), (26, 8), (40, 24)], "#8C6A4A")
+        c.poly([(76, 30), (70, 8), (56, 24)], "#8C6A4A")
+        c.ellipse((16, 16, 80, 90), "#8C6A4A")
+        c.ellipse((28, 52, 68, 88), "#D9C3A0")
+        eyes(c, 42, 13, 11, "#2B2D42")
+        c.poly([(42, 56), (54, 56), (48, 66)], GOLD, OUTLINE, 2.5)
+
+    def slime(c):
+        c.poly([(12, 84), (16, 50), (30, 26), (48, 16), (66, 26), (80, 50), (84, 84)], GREEN)
+        c.rect((12, 60, 84, 86), GREEN, 12)
+        c.circle(34, 34, 6, shade(GREEN, 1.5))
+        eyes(c, 54, 12, 8)
+        c.arc(48, 64, 8, 20, 160, OUTLINE, 3)
+
+    def bunny(c):
+        for x in (34, 62):
+            c.ellipse((x - 10, 4, x + 10, 50), "#F3ECDD", OUTLINE, 3)
+            c.ellipse((x - 5, 12, x + 5, 44), "#F4A6B8")
+        c.circle(48, 60, 30, "#F3ECDD")
+        eyes(c, 56, 12, 7)
+        c.poly([(43, 68), (53, 68), (48, 74)], "#F4A6B8", OUTLINE, 2.5)
+
+    return [fox, owl, slime, bunny][index]
+
+
+# ---------------------------------------------------------------- menu icons
+
+def gear(c):
+    teeth = []
+    for i in range(16):
+        r = 40 if i % 2 == 0 else 30
+        for side in (-1, 1):
+            a = math.radians(i * 22.5 + side * 7)
+            teeth.append((48 + r * math.cos(a), 48 + r * math.sin(a)))
+    c.poly(teeth, PALE)
+    c.circle(48, 48, 26, shade(PALE, 1.3), OUTLINE, 3)
+    c.circle(48, 48, 11, CARD, OUTLINE, 3)
+
+
+def speaker(c):
+    c.rect((10, 36, 30, 60), PALE, 3)
+    c.poly([(26, 36), (48, 16), (48, 80), (26, 60)], PALE, OUTLINE, 3)
+
+
+def sound_on(c):
+    speaker(c)
+    for r in (14, 26):
+        c.arc(50, 48, r, -45, 45, OUTLINE, 11)
+        c.arc(50, 48, r, -45, 45, WHITE, 5)
+
+
+def cross(c, cx, cy, half, colour, width=9):
+    for (dx, dy) in ((1, 1), (1, -1)):
+        c.line([(cx - half * dx, cy - half * dy), (cx + half * dx, cy + half * dy)], OUTLINE, width + 6)
+    for (dx, dy) in ((1, 1), (1, -1)):
+        c.line([(cx - half * dx, cy - half * dy), (cx + half * dx, cy + half * dy)], colour, width)
+
+
+def sound_off(c):
+    speaker(c)
+    cross(c, 70, 48, 12, RED)
+
+
+def phone(c):
+    c.rect((30, 12, 66, 84), PALE, 8)
+    c.rect((35, 20, 61, 70), CARD, 3)
+    c.circle(48, 77, 3, OUTLINE)
+
+
+def haptics_on(c):
+    phone(c)
+    for side in (-1, 1):
+        x = 48 + side * 28
+        zig = [(x, 28), (x + side * 6, 36), (x, 44), (x + side * 6, 52), (x, 60), (x + side * 6, 68)]
+        c.line(zig, OUTLINE, 9)
+        c.line(zig, WHITE, 4)
+
+
+def haptics_off(c):
+    phone(c)
+    c.line([(18, 80), (78, 16)], OUTLINE, 15)
+    c.line([(18, 80), (78, 16)], RED, 9)
+
+
+def shield(c):
+    outline = [(48, 8), (82, 20), (80, 50), (66, 74), (48, 88), (30, 74), (16, 50), (14, 20)]
+    c.poly(outline, BLUE)
+    c.poly([(48, 8), (82, 20), (80, 50), (66, 74), (48, 88)], shade(BLUE, 0.8))
+    c.circle(48, 42, 8, WHITE, OUTLINE, 3)
+    c.poly([(44, 46), (52, 46), (56, 66), (40, 66)], WHITE, OUTLINE, 3)
+
+
+def close(c):
+    c.circle(48, 48, 40, RED)
+    cross(c, 48, 48, 16, WHITE, 10)
+
+
+def lock(c):
+    c.arc(48, 40, 18, 180, 360, OUTLINE, 16)
+    c.arc(48, 40, 18, 180, 360, PALE, 8)
+    c.line([(30, 40), (30, 46)], PALE, 8)
+    c.line([(66, 40), (66, 46)], PALE, 8)
+    c.rect((18, 44, 78, 88), GOLD, 8, OUTLINE, 3)
+    c.circle(48, 60, 6, OUTLINE)
+    c.line([(48, 62), (48, 74)], OUTLINE, 5)
+
+
+def check(c):
+    tick = [(16, 50), (38, 72), (80, 24)]
+    c.line(tick, GREEN, 18)
+
+
+def ad(c):
+    c.rect((8, 18, 88, 78), BLUE, 14)
+    c.rect((16, 26, 80, 70), shade(BLUE, 0.7), 8)
+    c.poly([(40, 34), (62, 48), (40, 62)], WHITE, OUTLINE, 3)
+
+
+def arrow_icon(direction, colour):
+    tail, head = {"up": ((48, 88), (48, 8)), "right": ((8, 48), (88, 48)), "left": ((88, 48), (8, 48))}[direction]
+
+    def draw(c):
+        arrow(c, tail, head, colour, 26, 40)
+    return draw
+
+
+def tab_store(c):
+    c.rect((16, 30, 80, 86), GOLD, 8)
+    c.arc(48, 30, 14, 180, 360, OUTLINE, 10)
+    c.arc(48, 30, 14, 180, 360, GOLD_DARK, 5)
+    coin(c, 48, 60, 16)
+
+
+def tab_spellbook(c):
+    c.poly([(48, 24), (86, 14), (86, 74), (48, 84)], shade(PURPLE, 1.2), OUTLINE, 3)
+    c.poly([(48, 24), (10, 14), (10, 74), (48, 84)], PURPLE, OUTLINE, 3)
+    for y in (34, 46, 58):
+        c.line([(56, y), (76, y - 5)], OUTLINE, 3)
+    c.poly(star_points(29, 44, 12, 5), GOLD, OUTLINE, 2.5)
+
+
+def tab_home(c):
+    c.rect((22, 44, 74, 86), "#F3ECDD", 3)
+    c.poly([(8, 50), (48, 12), (88, 50)], RED, OUTLINE, 3.5)
+    c.rect((40, 58, 56, 86), GREEN, 3, OUTLINE, 3)
+
+
+def tab_pets(c):
+    c.ellipse((26, 44, 70, 84), "#E8894A")
+    for x, y in ((18, 40), (34, 22), (58, 22), (76, 40)):
+        c.ellipse((x - 9, y - 11, x + 9, y + 11), "#E8894A", OUTLINE, 3)
+
+
+def tab_map(c):
+    panels = [[(8, 20), (34, 12), (34, 80), (8, 88)], [(34, 12), (62, 20), (62, 88), (34, 80)],
+              [(62, 20), (88, 12), (88, 80), (62, 88)]]
+    for i, panel in enumerate(panels):
+        c.poly(panel, "#A8D5BA" if i % 2 == 0 else "#8CC2A4", OUTLINE, 3)
+    c.line([(18, 70), (30, 56), (46, 62), (58, 44)], RED, 3)
+    c.circle(66, 34, 11, RED, OUTLINE, 3)
+    c.poly([(58, 38), (74, 38), (66, 52)], RED)
+    c.circle(66, 34, 4, WHITE)
+
+
+# ---------------------------------------------------------------- sliced panels, buttons and tab backgrounds
+
+RADIUS = 24  # at the reference screen's scale: a sprite pixel is a canvas unit
+EDGE = 8     # the darker lower edge
+RIM = 2      # the outline of sliced shapes
+
+
+def slice_sprite(face, accent=None, edge=EDGE):
+    """A rounded rectangle with a darker lower edge (and a lighter top band when `accent`), and its border.
+    The sprite is its border and a few pixels of middle to stretch."""
+    top_band = 6 if accent else 0
+    border = {"left": RADIUS + RIM, "right": RADIUS + RIM, "top": RADIUS + RIM + top_band,
+              "bottom": RADIUS + RIM + edge}
+    width, height = border["left"] + border["right"] + 4, border["top"] + border["bottom"] + 4
+
+    def draw(c):
+        c.rect((0, 0, width, height), OUTLINE, RADIUS + RIM)
+        c.rect((RIM, RIM, width - RIM, height - RIM), shade(face, 0.7), RADIUS)
+        if accent:
+            c.rect((RIM, RIM, width - RIM, height - RIM - edge), accent, RADIUS)
+        c.rect((RIM, RIM + top_band, width - RIM, height - RIM - edge), face, RADIUS)
+
+    return draw, (width, height), border
+
+
+SLICES = {
+    "ui/slice_panel": slice_sprite(SLATE, edge=4),
+    "ui/slice_card": slice_sprite(CARD, edge=6),
+    "ui/slice_button_green": slice_sprite(GREEN),
+    "ui/slice_button_blue": slice_sprite(BLUE),
+    "ui/slice_button_red": slice_sprite(RED),
+    "ui/slice_button_gold": slice_sprite(GOLD),
+    "ui/slice_button_purple": slice_sprite(PURPLE),
+    "ui/slice_button_disabled": slice_sprite(PALE),
+    "ui/tab_selected": slice_sprite(CARD, accent=GOLD),
+    "ui/tab_unselected": slice_sprite(shade(SLATE, 1.08), edge=4),
+    "ui/tab_disabled": slice_sprite(shade(SLATE, 1.08), edge=4),
+}
+GREYED_SLICES = {"ui/tab_disabled", "ui/slice_button_disabled"}
+
+
+# ---------------------------------------------------------------- the table of every sprite
+
+def icons():
+    table = {
+        # Rich text's <sprite index=N> reads sprite "N": 0 coin, 1 ticket, 2 tome.
+        "0": coin, "1": ticket, "2": tome,
+        "icons/coin": coin, "icons/coin_disabled": grey_coin, "icons/ticket": ticket, "icons/tome": tome,
+        "icons/settings": gear, "icons/sound_on": sound_on, "icons/sound_off": sound_off,
+        "icons/haptics_on": haptics_on, "icons/haptics_off": haptics_off, "icons/privacy": shield,
+        "icons/close": close, "icons/lock": lock, "icons/check": check, "icons/ad": ad,
+        "icons/arrow_up": arrow_icon("up", GREEN), "icons/arrow_right": arrow_icon("right", WHITE),
+        "icons/arrow_left": arrow_icon("left", WHITE),
+        "icons/tab_store": tab_store, "icons/tab_spellbook": tab_spellbook, "icons/tab_home": tab_home,
+        "icons/tab_pets": tab_pets, "icons/tab_map": tab_map,
+    }
+    for kind in CHESTS:
+        table["icons/chest_" + kind] = chest(kind)
+    for level in range(len(WANDS)):
+        table["icons/hands_%d" % level] = wand(level)
+    for index in range(4):
+        table["icons/pet_%d" % index] = pet(index)
+    for kind in SPELLS:
+        table["icons/orb_" + kind] = orb(kind)
+        table["render/spell_" + kind] = render(kind)
+        table["icons/spell_" + kind] = spell_card(kind)
+        table["icons/spell_%s_evolved" % kind] = spell_card(kind, evolved=True)
+    for kind in ("air", "diagonal", "dual", "earth", "fire", "ricochet", "water"):
+        table["icons/card_" + kind] = reward_card(kind)
+    table["icons/card_iceshard"] = reward_card("ice_shard")
+    return table
+
+
+def sprites():
+    """Every sprite by name: (image, nine-slice border or None)."""
+    out = {}
+    for name, draw in icons().items():
+        c = Canvas()
+        draw(c)
+        out[name] = (c.finish(), None)
+    for kind in SPELLS:
+        for base in ("icons/spell_" + kind, "icons/spell_%s_evolved" % kind):
+            out[base + "_disabled"] = (disabled(out[base][0]), None)
+        c = Canvas(144, 192)
+        spell_description(kind)(c)
+        out["icons/spell_%s_description" % kind] = (c.finish(), None)
+    for name, (draw, (width, height), border) in SLICES.items():
+        c = Canvas(width, height)
+        draw(c)
+        image = c.finish(outline=False)
+        out[name] = (disabled(image) if name in GREYED_SLICES else image, border)
+    return out
+
+
+def write(name, image, border):
+    path = os.path.join(ROOT, name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    image.save(path, optimize=True)
+    if border:
+        with open(os.path.join(ROOT, name + ".json"), "w") as f:
+            json.dump({"border": border}, f, indent=2)
+            f.write("\n")
+
+
+def nine_slice(image, border, width, height):
+    """The sprite stretched as the menu draws a sliced image."""
+    xs = [0, border["left"], image.width - border["right"], image.width]
+    ys = [0, border["top"], image.height - border["bottom"], image.height]
+    to_x = [0, border["left"], width - border["right"], width]
+    to_y = [0, border["top"], height - border["bottom"], height]
+    out = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    for j in range(3):
+        for i in range(3):
+            piece = image.crop((xs[i], ys[j], xs[i + 1], ys[j + 1]))
+            out.paste(piece.resize((to_x[i + 1] - to_x[i], to_y[j + 1] - to_y[j])), (to_x[i], to_y[j]))
+    return out
+
+
+def contact_sheet(all_sprites, path, columns=12, cell=112):
+    """Every sprite on the menu's slate, for a look by eye (not committed)."""
+    names = sorted(all_sprites)
+    rows = (len(names) + columns - 1) // columns
+    sheet = Image.new("RGBA", (columns * cell, rows * (cell + 100)), rgb(SLATE) + (255,))
+    draw = ImageDraw.Draw(sheet)
+    for i, name in enumerate(names):
+        image, border = all_sprites[name]
+        if border:
+            image = nine_slice(image, border, cell - 8, 120)
+        if image.height > cell + 90:
+            image = image.resize((image.width * (cell + 90) // image.height, cell + 90), Image.LANCZOS)
+        x, y = (i % columns) * cell, (i // columns) * (cell + 100)
+        draw.rectangle([x + 2, y + 2, x + cell - 3, y + cell + 97], fill=(0x34, 0x37, 0x52, 255))
+        sheet.alpha_composite(image, (x + (cell - image.width) // 2, y + 4))
+        draw.text((x + 4, y + cell + 84), name.replace("icons/", "").replace("render/", "r/")[:18], fill=WHITE)
+    sheet.save(path)
+
 
 if __name__ == "__main__":
-    for name, shade in ICONS.items():
-        path = os.path.join(ROOT, name + ".png")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        write_png(path, render(shade))
-        print("wrote", os.path.relpath(path))
+    import sys
+    made = sprites()
+    if len(sys.argv) > 2 and sys.argv[1] == "--sheet":
+        contact_sheet(made, sys.argv[2])
+    else:
+        for name, (image, border) in made.items():
+            write(name, image, border)
+        print("wrote %d sprites under %s" % (len(made), os.path.relpath(ROOT)))

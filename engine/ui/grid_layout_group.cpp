@@ -123,6 +123,14 @@ void GridLayoutGroup::cellCounts(int n, int& columns, int& rows) const {
     }
 }
 
+GridLayoutGroup::Cell GridLayoutGroup::cellOf(int index, const Block& block) const {
+    int column = _startAxis == Axis::Horizontal ? index % block.perLine : index / block.perLine;
+    int row = _startAxis == Axis::Horizontal ? index / block.perLine : index % block.perLine;
+    if (static_cast<int>(_startCorner) % 2 == 1) column = block.columns - 1 - column;
+    if (static_cast<int>(_startCorner) / 2 == 1) row = block.rows - 1 - row;
+    return {block.start, column, row};
+}
+
 void GridLayoutGroup::setLayoutHorizontal() {
     for (RectTransform* child : rectChildren()) {
         _tracker.add(*this, *child, DrivenProperties::Anchors | DrivenProperties::AnchoredPosition | DrivenProperties::SizeDelta);
@@ -138,8 +146,6 @@ void GridLayoutGroup::setLayoutVertical() {
     int columns = 1;
     int rows = 1;
     cellCounts(n, columns, rows);
-    const int cornerX = static_cast<int>(_startCorner) % 2;
-    const int cornerY = static_cast<int>(_startCorner) / 2;
     int perLine = 1;
     int actualColumns = 1;
     int actualRows = 1;
@@ -154,14 +160,11 @@ void GridLayoutGroup::setLayoutVertical() {
     }
     const Vector2 required{static_cast<float>(actualColumns) * _cellSize.x + static_cast<float>(actualColumns - 1) * _spacing.x,
                            static_cast<float>(actualRows) * _cellSize.y + static_cast<float>(actualRows - 1) * _spacing.y};
-    const Vector2 start{getStartOffset(0, required.x), getStartOffset(1, required.y)};
+    const Block block{n, perLine, actualColumns, actualRows, {getStartOffset(0, required.x), getStartOffset(1, required.y)}};
     for (int i = 0; i < n; ++i) {
-        int column = _startAxis == Axis::Horizontal ? i % perLine : i / perLine;
-        int row = _startAxis == Axis::Horizontal ? i / perLine : i % perLine;
-        if (cornerX == 1) column = actualColumns - 1 - column;
-        if (cornerY == 1) row = actualRows - 1 - row;
-        setChildAlongAxis(*children[i], 0, start.x + (_cellSize.x + _spacing.x) * static_cast<float>(column), _cellSize.x);
-        setChildAlongAxis(*children[i], 1, start.y + (_cellSize.y + _spacing.y) * static_cast<float>(row), _cellSize.y);
+        const Cell cell = cellOf(i, block);
+        setChildAlongAxis(*children[i], 0, cell.offset.x + (_cellSize.x + _spacing.x) * static_cast<float>(cell.column), _cellSize.x);
+        setChildAlongAxis(*children[i], 1, cell.offset.y + (_cellSize.y + _spacing.y) * static_cast<float>(cell.row), _cellSize.y);
     }
 }
 

@@ -48,8 +48,26 @@ public:
     void readFields(const Json& fields) override;
 
 protected:
+    // The cells in use: how many children, cells per line along the start axis, the columns and
+    // rows taken, and where the aligned block of them starts.
+    struct Block {
+        int count;
+        int perLine;
+        int columns;
+        int rows;
+        Vector2 start;
+    };
+    // Where one child's cell sits: its column and row (counted from the top left) from an offset.
+    struct Cell {
+        Vector2 offset;
+        int column;
+        int row;
+    };
+
     // Columns and rows of cells for `childCount` children in the current rectangle.
     void cellCounts(int childCount, int& columns, int& rows) const;
+    // Child `index`'s cell: filled from the start corner along the start axis, from the block's start.
+    virtual Cell cellOf(int index, const Block& block) const;
 
 private:
     Vector2 _cellSize{100.0f, 100.0f};

@@ -24,11 +24,7 @@ const bool setActiveCall = [] {
             BoundCalls::MissingComponent("GameObject.SetActive", target);
             return;
         }
-        if (argument != "true" && argument != "false") {
-            engine::Log::error("GameObject.SetActive takes \"true\" or \"false\", not \"" + argument + "\"");
-            return;
-        }
-        object->setActive(argument == "true");
+        if (const std::optional<bool> active = BoundCalls::Flag("GameObject.SetActive", argument)) object->setActive(*active);
     });
     return true;
 }();
@@ -41,6 +37,13 @@ bool BoundCalls::Has(std::string_view method) { return registry().find(method) !
 
 void BoundCalls::MissingComponent(const std::string& method, const engine::Object& target) {
     engine::Log::error("The bound call " + method + " finds nothing to run on in " + target.name());
+}
+
+std::optional<bool> BoundCalls::Flag(const std::string& method, const std::string& argument) {
+    if (argument == "true") return true;
+    if (argument == "false") return false;
+    engine::Log::error(method + " takes \"true\" or \"false\", not \"" + argument + "\"");
+    return std::nullopt;
 }
 
 void BoundCalls::Invoke(const BoundCall& call) {

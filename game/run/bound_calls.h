@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     };
 
     static void MissingComponent(const std::string& method, const engine::Object& target);
+    // The argument "true" or "false"; anything else is logged against `method` and reads as none.
+    static std::optional<bool> Flag(const std::string& method, const std::string& argument);
 };
 
 }  // namespace hexring

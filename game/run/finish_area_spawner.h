@@ -12,11 +12,9 @@ namespace hexring {
 
 // Brings the finish area into the game once and keeps it across scene loads: every level ends in
 // the same area, so a reloaded game scene finds the one the last level left instead of a copy.
-// At each new level the area moves to the end of the track.
+// The area lays itself out at each new level.
 class FinishAreaSpawner : public engine::ComponentOf<FinishAreaSpawner> {
 public:
-    // The area starts this far past the last track segment's origin, a segment's length.
-    static constexpr float TrackEndOffset = 20.0f;
     static constexpr const char* PlatformTag = "Platform";
 
     engine::AssetRef<engine::Template> finishArea;
@@ -25,11 +23,8 @@ public:
 
     // The kept area; null before the first game scene.
     static engine::GameObject* Area() { return _area.get(); }
-    void LevelCreated();
-
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     static inline engine::Ref<engine::GameObject> _area;

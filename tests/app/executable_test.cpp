@@ -212,21 +212,34 @@ TEST(Executable, AMemberNestedTooDeepIsLoggedAndTheRunGoesOn) {
         << r.output.substr(0, 2000);
 }
 
-// Until the bosses fight back, the first level ends in the arena when its time runs out.
-// On its way it passes a gate and breaks coin blocks; no boss waits in the arena yet.
-TEST(Executable, TheBotReachesTheBossArenaAndReportsTheTimeout) {
+// The first level played through: a gate and coin blocks on the way, the field broken through,
+// the boss killed and the level counted as won.
+TEST(Executable, TheBotKillsTheFirstBossAndTheLevelCountsAsWon) {
     const TemporaryFolder folder("hexring-autoplay");
-    auto r = run("--headless --autoplay 1 --level-timeout 90 --seed 3 --data-dir " + (folder / "data").string(), "2>/dev/null");
-    EXPECT_EQ(r.status, 1) << r.output;
+    auto r = run("--headless --autoplay 1 --level-timeout 120 --seed 3 --data-dir " + (folder / "data").string(), "2>/dev/null");
+    EXPECT_EQ(r.status, 0) << r.output;
     ASSERT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     const auto line = nlohmann::json::parse(r.output);
     EXPECT_EQ(line["level"], 1);
     EXPECT_EQ(line["level_index"], 0);
-    EXPECT_EQ(line["result"], "timeout");
-    EXPECT_EQ(line["state"], "BossState");
-    EXPECT_NEAR(line["seconds"].get<double>(), 90.0, 0.05);
+    EXPECT_EQ(line["result"], "boss_killed");
+    EXPECT_EQ(line["boss"], "mage_01");
     EXPECT_GE(line["gates"].get<int>(), 1);
     EXPECT_GT(line["coins"].get<std::int64_t>(), 0);
+    const auto preferences = nlohmann::json::parse(std::ifstream(folder / "data" / "preferences.json"));
+    EXPECT_EQ(preferences["success_level_count"]["int"], 1) << preferences.dump();
+}
+
+// A level whose time runs out is reported where the bot stood, and the run fails.
+TEST(Executable, ALevelWhoseTimeRunsOutIsReportedAsATimeout) {
+    const TemporaryFolder folder("hexring-autoplay-timeout");
+    auto r = run("--headless --autoplay 1 --level-timeout 20 --seed 3 --data-dir " + (folder / "data").string(), "2>/dev/null");
+    EXPECT_EQ(r.status, 1) << r.output;
+    ASSERT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    const auto line = nlohmann::json::parse(r.output);
+    EXPECT_EQ(line["result"], "timeout");
+    EXPECT_EQ(line["state"], "RunState");
+    EXPECT_NEAR(line["seconds"].get<double>(), 20.0, 0.05);
 }
 
 // Save files the game cannot use are never written over: a damaged one that cannot be moved aside

@@ -112,7 +112,7 @@ protected:
     testing_support::BotLines out;
 };
 
-TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
+TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenToTheBossKill) {
     hexring::Autoplay bot(1, 60.0, out.stream());
     e().startUp();
     int slotsBefore = -1;
@@ -131,13 +131,14 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
         bot.afterFrame(e());
     }
     ASSERT_TRUE(bot.finished());
-    EXPECT_EQ(bot.exitStatus(), 1);
+    EXPECT_EQ(bot.exitStatus(), 0);
 
     EXPECT_EQ(changes, (std::vector<StateChange>{{StateEnum::None, StateEnum::EmptyState},
                                                  {StateEnum::EmptyState, StateEnum::RunState},
                                                  {StateEnum::RunState, StateEnum::FinishState},
                                                  {StateEnum::FinishState, StateEnum::EmptyState},
-                                                 {StateEnum::EmptyState, StateEnum::BossState}}));
+                                                 {StateEnum::EmptyState, StateEnum::BossState},
+                                                 {StateEnum::BossState, StateEnum::EmptyState}}));
     EXPECT_EQ(slotsAdded, (std::vector<int>{2, 0}));
     ASSERT_GE(slotsBefore, 0);
     EXPECT_EQ(slotsBefore - hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false), 2);
@@ -153,9 +154,9 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenIntoTheBossArena) {
     const auto line = out.only();
     EXPECT_EQ(line["level"], 1);
     EXPECT_EQ(line["level_index"], 0);
-    EXPECT_EQ(line["result"], "timeout");
-    EXPECT_EQ(line["state"], "BossState");
-    EXPECT_NEAR(line["seconds"].get<double>(), 60.0, 0.05);
+    EXPECT_EQ(line["result"], "boss_killed");
+    EXPECT_EQ(line["boss"], "mage_01");
+    EXPECT_LT(line["seconds"].get<double>(), 60.0);
 }
 
 // A level that ends by itself is reported and the bot moves on to the next one, in a reloaded scene

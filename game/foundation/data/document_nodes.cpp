@@ -12,7 +12,8 @@ namespace {
 // As deep as the builder follows templates.
 constexpr int MaxTemplateDepth = 16;
 
-engine::Json* ChildNamed(engine::Json& node, std::string_view name) {
+template <class Node>
+Node* ChildNamed(Node& node, std::string_view name) {
     auto children = node.find("children");
     if (children == node.end() || !children->is_array()) return nullptr;
     for (auto& child : *children) {
@@ -21,17 +22,24 @@ engine::Json* ChildNamed(engine::Json& node, std::string_view name) {
     return nullptr;
 }
 
+// "Child/Grandchild" below `root`; the root itself for an empty path.
+template <class Node>
+Node* NodeOnPath(Node& root, std::string_view path) {
+    Node* node = &root;
+    for (std::size_t start = 0; node && !path.empty() && start <= path.size();) {
+        const auto slash = std::min(path.find('/', start), path.size());
+        node = ChildNamed(*node, path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return node;
+}
+
 // {"Type": {...}} names the root's component, {"Child/Path#Type": {...}} one further down.
 engine::Json* OverriddenComponent(engine::Json& root, const std::string& reference) {
     const auto hash = reference.find('#');
     const std::string path = hash == std::string::npos ? "" : reference.substr(0, hash);
     const std::string type = hash == std::string::npos ? reference : reference.substr(hash + 1);
-    engine::Json* node = &root;
-    for (std::size_t start = 0; node && !path.empty() && start <= path.size();) {
-        const auto slash = std::min(path.find('/', start), path.size());
-        node = ChildNamed(*node, std::string_view(path).substr(start, slash - start));
-        start = slash + 1;
-    }
+    engine::Json* node = NodeOnPath(root, path);
     if (!node) return nullptr;
     auto components = node->find("components");
     if (components == node->end() || !components->is_array()) return nullptr;
@@ -103,6 +111,10 @@ const engine::Json* DocumentNodes::ComponentFields(const engine::Json& node, std
         }
     }
     return nullptr;
+}
+
+const engine::Json* DocumentNodes::At(const engine::Json& root, std::string_view reference) {
+    return NodeOnPath(root, reference.substr(0, reference.find('#')));
 }
 
 }  // namespace hexring

@@ -24,6 +24,9 @@ public:
     // node's name and transform, its overrides written into the components they name and its own
     // children appended. A template that does not load stays an empty node.
     static engine::Json Expanded(const engine::Json& node);
+    // The node a reference's path ("Child/Grandchild#Type") names below `root`, the root for an
+    // empty path; null when none does.
+    static const engine::Json* At(const engine::Json& root, std::string_view reference);
 };
 
 }  // namespace hexring

@@ -14,8 +14,8 @@ class CurrencySignals {
 public:
     CurrencySignals() = delete;
 
-    // (screen position from, delay, onStart, onComplete): icons fly from the position to the
-    // counter after the delay; the caller adds to the shown balance in onComplete.
+    // (from, delay, onStart, onComplete): icons fly from a point of the UI's reference screen to
+    // the counter after the delay; the caller adds to the shown balance in onComplete.
     using FlyEffectSlot =
         engine::EventSlot<engine::Vector2, float, const std::function<void()>&, const std::function<void()>&>;
 

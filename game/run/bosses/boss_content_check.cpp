@@ -13,58 +13,19 @@
 #include "game/foundation/data/const_values.h"
 #include "game/foundation/data/content_validator.h"
 #include "game/foundation/data/document_nodes.h"
-#include "game/game_scenes.h"
 #include "game/run/bosses/animation_event_receiver.h"
 #include "game/run/bosses/boss_controller_mage.h"
 #include "game/run/bosses/boss_controller_paladin.h"
+#include "game/run/finish_area_document.h"
 
 namespace hexring {
 namespace {
 
 constexpr std::string_view BossKinds[] = {"BossControllerMage", "BossControllerPaladin", "BossControllerValkyre"};
 
-const engine::Json* ChildNamed(const engine::Json& node, std::string_view name) {
-    auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return nullptr;
-    for (const auto& child : *children) {
-        if (child.is_object() && child.value("name", "") == name) return &child;
-    }
-    return nullptr;
-}
-
-// The node a reference's path ("Child/Grandchild#Type") names below `root`; null when none does.
-const engine::Json* NodeAt(const engine::Json& root, std::string_view reference) {
-    const std::string_view path = reference.substr(0, reference.find('#'));
-    const engine::Json* node = &root;
-    std::size_t start = 0;
-    while (node && start < path.size()) {
-        const std::size_t slash = std::min(path.find('/', start), path.size());
-        node = ChildNamed(*node, path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return node;
-}
-
-// The finish area as it is built, from the game scene's spawner; null when it is missing.
-const engine::Template* FinishArea(ContentValidator::Report& report) {
-    auto& resources = engine::Engine::current().resources();
-    const engine::Template* scene = resources.load<engine::Template>(std::string("Scenes/") + GameScenes::gameScene);
-    if (!scene) return nullptr;
-    std::string path;
-    DocumentNodes::Each(scene->document(), [&](const engine::Json& node) {
-        if (const engine::Json* spawner = DocumentNodes::ComponentFields(node, "FinishAreaSpawner")) {
-            path = spawner->value("finishArea", "");
-        }
-    });
-    if (path.empty()) return nullptr;
-    const engine::Template* area = resources.load<engine::Template>(path);
-    if (!area) report.problem("the finish area " + path + " does not load");
-    return area;
-}
-
 // The latest moment of a clip event the boss's animator raises: the longest lead of its attack.
 float LatestEvent(const engine::Json& boss, const engine::Json& fields) {
-    const engine::Json* model = NodeAt(boss, fields.value("anim", ""));
+    const engine::Json* model = DocumentNodes::At(boss, fields.value("anim", ""));
     const engine::Json* animator = model ? DocumentNodes::ComponentFields(*model, "Animator") : nullptr;
     const std::string path = animator ? animator->value("controller", "") : "";
     const auto* controller = path.empty() ? nullptr : engine::Engine::current().resources().load<engine::AnimatorController>(path);
@@ -104,7 +65,7 @@ void CheckKind(const std::string& name, std::string_view kind, const engine::Jso
 }
 
 const ContentCheck bossesCheck("Bosses", [](ContentValidator::Report& report) {
-    const engine::Template* area = FinishArea(report);
+    const engine::Template* area = FinishAreaDocument::Load(report);
     if (!area) return report.problem("the game scene brings no finish area to hold the bosses");
     const engine::Json root = DocumentNodes::Expanded(area->document());
     std::set<std::string> hosted;
@@ -117,7 +78,7 @@ const ContentCheck bossesCheck("Bosses", [](ContentValidator::Report& report) {
             const std::string reference = entry.is_string() ? entry.get<std::string>() : entry.dump();
             const auto hash = reference.find('#');
             const std::string kind = hash == std::string::npos ? "" : reference.substr(hash + 1);
-            const engine::Json* boss = NodeAt(root, reference);
+            const engine::Json* boss = DocumentNodes::At(root, reference);
             const engine::Json* bossFields = boss ? DocumentNodes::ComponentFields(*boss, kind) : nullptr;
             if (!bossFields || std::find(std::begin(BossKinds), std::end(BossKinds), kind) == std::end(BossKinds)) {
                 report.problem("the boss layer's entry " + reference + " names no boss");

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/scene/component_types.h"
 #include "engine/tasks/wait.h"
+#include "engine/ui/screen.h"
 #include "game/run/cameras/virtual_camera_listener.h"
 
 namespace hexring {
@@ -66,6 +67,14 @@ engine::Vector3 CameraManager::WorldToScreenPoint(engine::Vector3 worldPosition)
         return engine::Vector3::zero();
     }
     return camera->worldToScreenPoint(worldPosition);
+}
+
+// The camera projects onto the window's pixels; the UI's screen spans the same view.
+engine::Vector2 CameraManager::WorldToCanvasPoint(engine::Vector3 worldPosition) const {
+    const engine::Vector3 pixel = WorldToScreenPoint(worldPosition);
+    const engine::Vector2 pixels = engine::Camera::screenSize();
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f) return {pixel.x, pixel.y};
+    return {pixel.x * engine::Screen::width() / pixels.x, pixel.y * engine::Screen::height() / pixels.y};
 }
 
 }  // namespace hexring

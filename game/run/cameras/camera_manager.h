@@ -7,6 +7,7 @@
 #include "core/mono_singleton.h"
 #include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ref.h"
 #include "engine/scene/component_of.h"
@@ -35,6 +36,8 @@ public:
     // Shakes the live camera for `seconds` of real time; a camera without noise does not shake.
     engine::Task<> CameraShake(float seconds, float power);
     engine::Vector3 WorldToScreenPoint(engine::Vector3 worldPosition) const;
+    // The same point on the UI's reference screen, where the menus are laid out.
+    engine::Vector2 WorldToCanvasPoint(engine::Vector3 worldPosition) const;
 
     engine::VirtualCamera* SelectedVirtualCamera() const { return _selectedVirtualCamera.get(); }
     const std::vector<engine::Ref<VirtualCameraListener>>& allVirtualCameras() const { return _allVirtualCameras; }

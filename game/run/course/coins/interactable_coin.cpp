@@ -65,17 +65,17 @@ void InteractableCoin::TakeDamage(float damage) {
 // Pays once: saved now, shown when the coins reach the counter.
 void InteractableCoin::Break() {
     const int reward = RewardCoin();
-    engine::Vector3 onScreen;
+    engine::Vector2 onScreen;
     const CameraManager* cameras = CameraManager::Instance();
     const engine::Camera* camera = cameras ? cameras->mainCamera.get() : nullptr;
     const engine::Renderer* renderer = coinRenderer.get();
-    if (camera && renderer) onScreen = camera->worldToScreenPoint(renderer->transform().position());
+    if (camera && renderer) onScreen = cameras->WorldToCanvasPoint(renderer->transform().position());
     EconomyManager* economy = EconomyManager::SaveReward(reward, Source);
     if (!economy || CurrencySignals::ShowMoneyEffect.empty()) return;
     engine::Ref<InteractableCoin> self(*this);
     engine::Ref<EconomyManager> wallet(*economy);
     CurrencySignals::ShowMoneyEffect.raise(
-        {onScreen.x, onScreen.y}, flyDelay,
+        onScreen, flyDelay,
         [self] {
             if (InteractableCoin* block = self.get()) engine::Tweens::scale(block->gameObject(), 0.0f, shrinkSeconds);
         },

@@ -10,6 +10,7 @@
 #include "engine/signals/delegate.h"
 #include "engine/signals/signal_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/config/records/upgrade_formula_properties.h"
 #include "game/foundation/config/remote_config_container.h"
@@ -38,6 +39,15 @@ engine::Json rowDocument(const std::string& asset = "Data/Upgrades/Power") {
     auto child = [](const char* name, const char* type) {
         return engine::Json{{"name", name}, {"components", {{{"type", "RectTransform"}}, {{"type", type}}}}};
     };
+    // An image with two looks, on and off.
+    auto mark = [](const char* name, const char* on, const char* off) {
+        return engine::Json{{"name", name},
+                            {"components",
+                             {{{"type", "RectTransform"}},
+                              {{"type", "Image"}},
+                              {{"type", "SpriteSwitchable"},
+                               {"fields", {{"image", std::string(name) + "#Image"}, {"enabledSprite", on}, {"disabledSprite", off}}}}}}};
+    };
     return {{"name", "Row"},
             {"components",
              {{{"type", "RectTransform"}},
@@ -45,10 +55,12 @@ engine::Json rowDocument(const std::string& asset = "Data/Upgrades/Power") {
                {"fields",
                 {{"upgradeData", asset}, {"txtName", "Name#Text"}, {"txtPrice", "Price#Text"}, {"txtValue", "Level#Text"},
                  {"btnPurchase", "Coin#Button"}, {"btnRewarded", "Rewarded#Button"}, {"btnSkipAds", "Ticket#Button"},
-                 {"btnRedirector", "Redirector#Button"}, {"clampedWithPurchaseCount", true}}}}}},
+                 {"btnRedirector", "Redirector#Button"}, {"switchableIcon", "PriceIcon#SpriteSwitchable"},
+                 {"availableUpgrade", "Available#SpriteSwitchable"}, {"clampedWithPurchaseCount", true}}}}}},
             {"children",
              {child("Name", "Text"), child("Price", "Text"), child("Level", "Text"), child("Coin", "Button"),
-              child("Rewarded", "Button"), child("Ticket", "Button"), child("Redirector", "Button")}}};
+              child("Rewarded", "Button"), child("Ticket", "Button"), child("Redirector", "Button"),
+              mark("PriceIcon", "coin gold", "coin grey"), mark("Available", "arrow up", "check")}}};
 }
 
 class MenuUpgrades : public testing_support::EngineFixture {
@@ -142,6 +154,35 @@ TEST_F(MenuUpgrades, ButtonsFollowThePurchaseTypeTheRedirectTypeTheBalanceAndThe
         EXPECT_EQ(shown(element.btnRedirector), c.redirector);
         EXPECT_EQ(element.btnPurchase->interactable(), c.coinInteractable);
         EXPECT_EQ(text(element.txtPrice), c.price);
+        e().destroy(element.gameObject());
+        step();
+    }
+}
+
+// The price's coin is gold when a level is for sale and affordable; the mark beside it an up arrow
+// then, a check at the top, nothing while short.
+TEST_F(MenuUpgrades, ThePriceCoinAndTheUpgradeMarkFollowTheBalanceAndTheTop) {
+    struct Case {
+        bool affordable, maxed;
+        const char* coin;
+        bool markShown;
+        const char* mark;
+    };
+    for (const Case& c : {Case{true, false, "coin gold", true, "arrow up"}, Case{false, false, "coin grey", false, nullptr},
+                          Case{true, true, "coin grey", true, "check"}, Case{false, true, "coin grey", true, "check"}}) {
+        SCOPED_TRACE(std::string(c.affordable ? "affordable" : "short") + (c.maxed ? ", maxed" : ""));
+        e().preferences().setString(hexring::PlayerPrefsKeys::MoneyString, "0");
+        auto& element = row();
+        element.UpgradeData()->level = c.maxed ? 2 : 0;
+        coins(c.affordable ? 1000 : 10);
+        auto sprite = [](const engine::Ref<hexring::SpriteSwitchable>& look) {
+            return look->gameObject().getComponent<engine::Image>()->sprite();
+        };
+        EXPECT_EQ(sprite(element.switchableIcon), c.coin);
+        EXPECT_EQ(element.availableUpgrade->gameObject().activeSelf(), c.markShown);
+        if (c.mark) {
+            EXPECT_EQ(sprite(element.availableUpgrade), c.mark);
+        }
         e().destroy(element.gameObject());
         step();
     }

@@ -96,6 +96,8 @@ protected:
         BossFixture::SetUp();
         hexring::BossManager::Instance->bossOrderRemoteConfig =
             engine::AssetRef<hexring::BossOrderRemoteConfig>("RemoteConfigs/BossOrderRemoteConfig");
+        // The track's last segment, for the finish area to follow.
+        engine::GameObject::create("Segment").setTag("Platform");
         auto* area = e().resources().load<engine::Template>("Levels/FinishArea");
         ASSERT_NE(area, nullptr);
         engine::ObjectDocument::instantiate(area->document());

@@ -19,6 +19,7 @@
 #include "game/run/bosses/boss_controller_base.h"
 #include "support/child_named.h"
 #include "game/run/bosses/boss_fixture.h"
+#include "game/run/course/field/level_end_collected_history_manager.h"
 
 namespace {
 
@@ -149,7 +150,19 @@ struct KillCase {
 };
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
-class DebugKills : public BossFight, public ::testing::WithParamInterface<KillCase> {};
+// The chapter's taken tome, in the history the field keeps until the boss dies.
+class WithHistory : public BossFight {
+protected:
+    void SetUp() override {
+        BossFight::SetUp();
+        useDataFolder();
+        hexring::LevelEndCollectedHistoryManager::Init();
+        hexring::LevelEndCollectedHistoryManager::SetCollected(1, hexring::Placement::LEFT);
+    }
+    static bool tomeTaken() { return hexring::LevelEndCollectedHistoryManager::HasCollected(1, hexring::Placement::LEFT); }
+};
+
+class DebugKills : public WithHistory, public ::testing::WithParamInterface<KillCase> {};
 
 // The boss lives in the kept arena: a kill that comes twice, or outside its fight, must not end a
 // level (the next one, say) a second time.
@@ -175,6 +188,8 @@ TEST_P(DebugKills, EndTheLevelOnceAtMost) {
     EXPECT_EQ(ends.size(), c.ends);
     EXPECT_EQ(queue().size(), c.ends);
     EXPECT_EQ(beaten(), static_cast<int>(c.ends));
+    // Cleared with the level's end, not before it.
+    EXPECT_EQ(tomeTaken(), c.ends == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, DebugKills,
@@ -184,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, DebugKills,
                                            KillCase{"OnceOutsideAFight", false, SecondKill::None, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class RestartInTheDeathWindow : public BossFight, public ::testing::WithParamInterface<double> {};
+class RestartInTheDeathWindow : public WithHistory, public ::testing::WithParamInterface<double> {};
 
 TEST_P(RestartInTheDeathWindow, StopsTheDeath) {
     fight();
@@ -198,6 +213,7 @@ TEST_P(RestartInTheDeathWindow, StopsTheDeath) {
     EXPECT_EQ(beaten(), 0);
     EXPECT_EQ(e().preferences().getInt(hexring::PlayerPrefsKeys::LevelInt, 0), 0);
     EXPECT_FALSE(shown("Gold"));
+    EXPECT_TRUE(tomeTaken());
 }
 
 // In the pause after the kill, and in the chest scene.

@@ -132,6 +132,22 @@ TEST_F(Cameras, AShakeWhoseCameraGoesEndsWithoutTouchingIt) {
     EXPECT_EQ(engine::Log::count(engine::LogLevel::Exception), 0u);
 }
 
+// The menus take screen points on the UI's reference screen, whatever the window's pixels.
+TEST_F(Cameras, AWorldPointLandsOnTheSameSpotOfTheReferenceScreenAtAnyWindowSize) {
+    step();
+    for (const engine::Vector3 world : {engine::Vector3{0, 0, 20}, engine::Vector3{3, 2, 30}, engine::Vector3{-4, 6, 15}}) {
+        e().cameras().setScreenSize({540, 960});
+        const engine::Vector3 pixel = manager().WorldToScreenPoint(world);
+        const engine::Vector2 point = manager().WorldToCanvasPoint(world);
+        EXPECT_NEAR(point.x, pixel.x * 2.0f, 0.01f);
+        EXPECT_NEAR(point.y, pixel.y * 2.0f, 0.01f);
+        e().cameras().setScreenSize({270, 480});
+        const engine::Vector2 again = manager().WorldToCanvasPoint(world);
+        EXPECT_NEAR(again.x, point.x, 0.05f);
+        EXPECT_NEAR(again.y, point.y, 0.05f);
+    }
+}
+
 TEST_F(Cameras, TheBackgroundColourFollowsTheChapter) {
     e().preferences().setInt(hexring::PlayerPrefsKeys::SuccessLevelCountInt, 4);
     auto& again = build(R"({"name": "Main", "components": [{"type": "Camera"},

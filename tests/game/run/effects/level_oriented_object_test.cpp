@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -24,8 +25,14 @@ using hexring::PlayerPrefsKeys;
 class Tab : public engine::ComponentOf<Tab>, public hexring::INavBarButton {
 public:
     static constexpr auto fields() { return std::tuple<>(); }
+    void AddOnClickListener(ClickHandler) override {}
+    void RemoveOnClickListener(const ClickHandler&) override {}
+    void SetSelected(bool) override {}
     void SetInteractable(bool isInteractable) override { calls.push_back(isInteractable); }
+    bool isSelected() const override { return false; }
+    const std::string& categoryName() const override { return name; }
     std::vector<bool> calls;
+    std::string name;
 };
 
 class LevelOrientedObjectTest : public run_testing::RunTest {
