@@ -520,11 +520,17 @@ void Physics::deliver(Collider* self, Collider* other, Event event) {
     if (!self || !other || self->isDestroyed() || !self->hasGameObject()) return;
     const GameObject& object = self->gameObject();
     if (object.isDestroyed()) return;
+    // Components whose callback for the event is the empty default are passed by; most objects
+    // have none that does anything with a stay.
+    const unsigned idle = 1u << (event == Event::Enter ? 3 : event == Event::Stay ? 4 : 5);
+    auto hears = [idle](const Component& c) { return c.isActiveAndEnabled() && (c._idlePhases & idle) == 0; };
+    const auto& components = object.components();
+    if (std::none_of(components.begin(), components.end(), [&](const auto& c) { return hears(*c); })) return;
     // A copy, as a callback may add or remove components; steps do not nest, so one buffer serves.
     _listeners.clear();
-    for (const auto& c : object.components()) _listeners.push_back(c.get());
+    for (const auto& c : components) _listeners.push_back(c.get());
     for (Component* c : _listeners) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!hears(*c)) continue;
         World::guarded([&] {
             switch (event) {
                 case Event::Enter: c->onTriggerEnter(*other); break;
