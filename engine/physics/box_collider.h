@@ -8,13 +8,14 @@ namespace engine {
 // A box of `size` around `center`, turning and scaling with its object.
 class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
 public:
-    Vector3 size = Vector3::one();
+    ColliderField<Vector3> size{*this, Vector3::one()};
 
     static constexpr auto fields() {
         return fieldsOf(colliderFields(), std::make_tuple(field("size", &BoxCollider::size)));
     }
 
-    detail::ConvexShape worldShape() const override;
+private:
+    detail::ConvexShape shapeAt(const detail::WorldPose& pose) const override;
 };
 
 }  // namespace engine

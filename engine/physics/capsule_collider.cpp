@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/physics/world_pose.h"
 
 namespace engine {
 
@@ -18,15 +17,14 @@ void CapsuleCollider::readFields(const Json& fields) {
     }
 }
 
-detail::ConvexShape CapsuleCollider::worldShape() const {
-    const auto pose = detail::WorldPose::of(transform());
+detail::ConvexShape CapsuleCollider::shapeAt(const detail::WorldPose& pose) const {
     const Vector3 scale = pose.scale;
-    const int axis = direction >= 0 && direction <= 2 ? direction : 1;
+    const int axis = direction >= 0 && direction <= 2 ? direction.get() : 1;
     float across = 0.0f;
     for (int i = 0; i < 3; ++i) {
         if (i != axis) across = std::max(across, std::fabs(scale[i]));
     }
-    const float r = std::max(0.0f, radius) * across;
+    const float r = std::max(0.0f, radius.get()) * across;
     const float halfHeight = std::max(std::fabs(height * scale[axis]) * 0.5f, r);
     return detail::ConvexShape::segment(pose.point(center), pose.axes[axis] * (halfHeight - r), r);
 }

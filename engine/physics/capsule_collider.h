@@ -10,9 +10,9 @@ namespace engine {
 // local axis `direction` (0 x, 1 y, 2 z), `radius` grown by the larger of the other two axes' scale.
 class CapsuleCollider final : public ComponentOf<CapsuleCollider, Collider> {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    ColliderField<float> radius{*this, 0.5f};
+    ColliderField<float> height{*this, 2.0f};
+    ColliderField<int> direction{*this, 1};
 
     static constexpr auto fields() {
         return fieldsOf(colliderFields(),
@@ -22,8 +22,10 @@ public:
 
     // A direction other than 0, 1 or 2 is logged and read as 1.
     void readFields(const Json& fields) override;
+
+private:
     // A direction out of range counts as 1 here too.
-    detail::ConvexShape worldShape() const override;
+    detail::ConvexShape shapeAt(const detail::WorldPose& pose) const override;
 };
 
 }  // namespace engine

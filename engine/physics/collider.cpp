@@ -29,6 +29,11 @@ Vector3 Collider::closestPoint(Vector3 position) const {
     return core + offset * (shape.radius / d);
 }
 
+void detail::noteColliderWrite(Collider& collider) {
+    if (!collider.isRegistered()) return;
+    if (Engine* e = Engine::tryCurrent()) e->physics().colliderChanged(collider._physicsSlot);
+}
+
 void Collider::onEnable() { Engine::current().physics().add(*this); }
 
 void Collider::onDisable() { Engine::current().physics().remove(*this); }

@@ -6,7 +6,9 @@
 #include "engine/data/json_field.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/collider_field.h"
 #include "engine/physics/convex_shape.h"
+#include "engine/physics/world_pose.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -21,11 +23,11 @@ public:
     ~Collider() override;
 
     // A trigger reports contacts; two colliders that are not triggers pass through each other unheard.
-    bool isTrigger = false;
-    Vector3 center;
+    ColliderField<bool> isTrigger{*this, false};
+    ColliderField<Vector3> center{*this, Vector3::zero()};
 
     // The shape in world space, as it stands now.
-    virtual detail::ConvexShape worldShape() const = 0;
+    detail::ConvexShape worldShape() const { return shapeAt(detail::WorldPose::of(transform())); }
     // The axis-aligned box around the shape in world space.
     Bounds bounds() const;
     // The collider's point nearest `position` (the position itself when it is inside).
@@ -37,6 +39,10 @@ public:
 protected:
     Collider() = default;
 
+    // The shape for `pose`, from the settings as they stand. Settings that shape it are
+    // ColliderFields, so that the physics hears of every change to them.
+    virtual detail::ConvexShape shapeAt(const detail::WorldPose& pose) const = 0;
+
     static constexpr auto colliderFields() {
         return std::make_tuple(field("isTrigger", &Collider::isTrigger), field("center", &Collider::center));
     }
@@ -46,6 +52,7 @@ protected:
 
 private:
     friend class Physics;
+    friend void detail::noteColliderWrite(Collider& collider);
     static constexpr std::size_t noSlot = static_cast<std::size_t>(-1);
 
     std::size_t _physicsSlot = noSlot;

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_records.h"
 #include "engine/physics/shape_distance.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/component_types.h"
@@ -26,121 +28,173 @@ const ComponentType<CapsuleCollider> capsuleColliderType("CapsuleCollider");
 using detail::ConvexShape;
 using detail::ShapeDistance;
 
-bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool boxesMeet(Vector3 aLo, Vector3 aHi, Vector3 bLo, Vector3 bHi) {
-    return aLo.x <= bHi.x && aHi.x >= bLo.x && aLo.y <= bHi.y && aHi.y >= bLo.y && aLo.z <= bHi.z && aHi.z >= bLo.z;
-}
-
-}  // namespace
-
-struct Physics::Entry {
-    Collider* collider = nullptr;  // set while registered; a collider leaves before it goes
-    std::weak_ptr<Collider> weak;
-    std::uint64_t id = 0;
-    std::uint32_t generation = 0;
-    bool live = false;
-    bool inSpans = false;
-    std::uint32_t span = 0;  // its place in the broad phase, once in it
-    bool hasShape = false;
-    bool changed = true;  // since the last step: shape, place, layer or trigger flag
-    bool trigger = false;
-    bool sweptBounds = false;
-    int layer = 0;
-    const GameObject* object = nullptr;
-    ConvexShape shape;
-    Vector3 motion;  // of the shape's centre since the last step
-    Vector3 lo, hi;  // bounds over the step's movement
-};
-
-// A collider's extent in the broad phase, kept sorted along z (the course's length) from step
-// to step, so a step re-sorts only what moved.
-struct Physics::Span {
-    Vector3 lo, hi;
-    std::uint32_t slot;
-    std::uint32_t generation;
-    bool trigger;
-    bool changed;
-};
-
-struct Physics::Pair {
-    std::uint64_t idA = 0, idB = 0;  // idA < idB
-    std::weak_ptr<Collider> a, b;
-    // Where the two were registered when the pair was last tested.
-    std::uint32_t slotA = 0, slotB = 0, generationA = 0, generationB = 0;
-    bool enteredA = false, enteredB = false;
-    // Each side had entered before this step: it hears a stay.
-    bool stayA = false, stayB = false;
-    // The shapes overlap where they stand, not only along the way.
-    bool overlapping = false;
-};
-
-struct Physics::Contact {
-    std::uint64_t idA, idB;
-    std::uint32_t slotA, slotB;
-    bool overlapping;
-};
-
-namespace {
-
 template <class P, class Q>
 bool keyLess(const P& p, const Q& q) {
     return p.idA != q.idA ? p.idA < q.idA : p.idB < q.idB;
 }
 
+// A freed place if there is one, else the new one at `size` that `grow` makes.
+template <class Grow>
+std::uint32_t reuseOrGrow(std::vector<std::uint32_t>& freed, std::size_t size, Grow&& grow) {
+    if (freed.empty()) {
+        grow();
+        return static_cast<std::uint32_t>(size);
+    }
+    const std::uint32_t at = freed.back();
+    freed.pop_back();
+    return at;
+}
+
+// Keeps what is destroyed while contacts are delivered, so the plain pointers taken for the
+// delivery stay good whatever a callback does.
+class DestroyedHold {
+public:
+    explicit DestroyedHold(World& world) : _world(world) { _world.holdDestroyed(); }
+    ~DestroyedHold() { _world.releaseDestroyed(); }
+    DestroyedHold(const DestroyedHold&) = delete;
+    DestroyedHold& operator=(const DestroyedHold&) = delete;
+
+private:
+    World& _world;
+};
+
 }  // namespace
 
 Physics::Physics() { _layerMatrix.fill(~0u); }
 
-Physics::~Physics() = default;
+Physics::~Physics() {
+    // Transforms that outlive the physics tell it nothing more.
+    for (const Watch& w : _watches) {
+        if (w.transform) w.transform->setWatcher(nullptr);
+    }
+}
 
 std::size_t Physics::contactCount() const { return _pairs.size(); }
 
 void Physics::add(Collider& collider) {
     if (collider.isRegistered()) return;
-    std::uint32_t slot;
-    if (!_freeSlots.empty()) {
-        slot = _freeSlots.back();
-        _freeSlots.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(_entries.size());
+    const std::uint32_t slot = reuseOrGrow(_freeSlots, _entries.size(), [this] {
         _entries.emplace_back();
-    }
+        _spanOf.emplace_back();
+        _queryStates.emplace_back();
+    });
     Entry& e = _entries[slot];
     const std::uint32_t generation = e.generation + 1;
     e = Entry{};
     e.generation = generation;
     e.collider = &collider;
-    e.weak = std::static_pointer_cast<Collider>(collider.weak_from_this().lock());
     e.id = collider.instanceId();
     e.live = true;
     collider._physicsSlot = slot;
     ++_liveCount;
+    _queryStates[slot] = QueryState{};
+    _queryStale.push_back({slot, generation});
+    if (collider.hasGameObject()) watch(slot, collider.transform());
+    mark(slot);
 }
 
 void Physics::remove(Collider& collider) {
     if (!collider.isRegistered()) return;
-    const std::uint64_t id = collider.instanceId();
-    const bool touching =
-        std::any_of(_pairs.begin(), _pairs.end(), [id](const Pair& p) { return p.idA == id || p.idB == id; });
-    if (touching) {
-        if (auto shared = _entries[collider._physicsSlot].weak.lock()) _departed.push_back(std::move(shared));
+    if (_entries[collider._physicsSlot].pairs > 0) {
+        if (auto shared = std::static_pointer_cast<Collider>(collider.weak_from_this().lock())) {
+            _departed.push_back(std::move(shared));
+        }
     }
+    // The pairs this step is telling about may still name it; it stays readable meanwhile.
+    if (_stepping) _leftThisStep.push_back(&collider);
     release(collider);
 }
 
-void Physics::forget(Collider& collider) { release(collider); }
+void Physics::forget(Collider& collider) {
+    std::erase(_leftThisStep, &collider);
+    release(collider);
+}
 
 void Physics::release(Collider& collider) {
-    const std::size_t slot = collider._physicsSlot;
+    const auto slot = static_cast<std::uint32_t>(collider._physicsSlot);
+    unwatch(slot);
     Entry& e = _entries[slot];
     e.live = false;
     e.collider = nullptr;
-    e.weak.reset();
-    _freeSlots.push_back(static_cast<std::uint32_t>(slot));
-    _spansStale = _spansStale || e.inSpans;
+    _freeSlots.push_back(slot);
+    if (e.inSpans) {
+        _spans[_spanOf[slot]].gone = true;
+        _spansStale = true;
+    }
+    _grid.remove(slot);
     collider._physicsSlot = Collider::noSlot;
     --_liveCount;
+}
+
+void Physics::watch(std::uint32_t slot, Transform& transform) {
+    TransformWatcher* self = this;
+    std::uint32_t w;
+    if (transform.watcher() == self) {
+        w = transform.watchToken();
+    } else if (!transform.watcher()) {
+        w = reuseOrGrow(_freeWatches, _watches.size(), [this] { _watches.emplace_back(); });
+        _watches[w].transform = &transform;
+        transform.setWatcher(self, w);
+    } else {
+        return;  // watched by another: the entry is looked at every time instead
+    }
+    Entry& e = _entries[slot];
+    e.watch = w;
+    e.nextInWatch = _watches[w].first;
+    _watches[w].first = slot;
+}
+
+void Physics::unwatch(std::uint32_t slot) {
+    Entry& e = _entries[slot];
+    if (e.watch == kNone) return;
+    Watch& w = _watches[e.watch];
+    std::uint32_t* link = &w.first;
+    while (*link != slot) link = &_entries[*link].nextInWatch;
+    *link = e.nextInWatch;
+    if (w.first == kNone) {
+        w.transform->setWatcher(nullptr);
+        w.transform = nullptr;
+        _freeWatches.push_back(e.watch);
+    }
+    e.watch = kNone;
+    e.nextInWatch = kNone;
+}
+
+void Physics::mark(std::uint32_t slot) {
+    Entry& e = _entries[slot];
+    if (!e.queued) {
+        e.queued = true;
+        _refresh.push_back({slot, e.generation});
+    }
+    QueryState& q = _queryStates[slot];
+    if (!q.stale) {
+        q.stale = true;
+        _queryStale.push_back({slot, e.generation});
+    }
+}
+
+void Physics::colliderChanged(std::size_t slot) { mark(static_cast<std::uint32_t>(slot)); }
+
+void Physics::markWatched(std::uint32_t w) {
+    for (std::uint32_t slot = _watches[w].first; slot != kNone; slot = _entries[slot].nextInWatch) mark(slot);
+}
+
+void Physics::poseChanged(std::uint32_t token) { markWatched(token); }
+
+void Physics::layerChanged(std::uint32_t token) { markWatched(token); }
+
+void Physics::transformGone(std::uint32_t token) {
+    // Its entries are read afresh from now on, as nothing tells about them any more.
+    for (std::uint32_t slot = _watches[token].first; slot != kNone;) {
+        Entry& e = _entries[slot];
+        const std::uint32_t next = e.nextInWatch;
+        e.watch = kNone;
+        e.nextInWatch = kNone;
+        mark(slot);
+        slot = next;
+    }
+    _watches[token] = Watch{};
+    _freeWatches.push_back(token);
 }
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
@@ -173,7 +227,7 @@ void Physics::step() {
     if (_stepping) return;
     _stepping = true;
     // Those that left before this step stay readable until this step has told the others.
-    auto departed = std::move(_departed);
+    _departing = std::move(_departed);
     _departed.clear();
     World::guarded([&] {
         compactSpans();
@@ -184,60 +238,95 @@ void Physics::step() {
         _retestAll = false;
         deliverEvents();
     });
+    _leftThisStep.clear();
+    _departing.clear();
     _stepping = false;
 }
 
 void Physics::refreshEntries() {
-    for (Entry& e : _entries) {
-        if (!e.live) continue;
-        const Collider& c = *e.collider;
-        const ConvexShape shape = c.worldShape();
-        const GameObject& object = c.gameObject();
-        const int layer = object.layer();
-        const bool trigger = c.isTrigger;
-        const bool sameShape = e.hasShape && shape == e.shape;
-        const bool triggerChanged = trigger != e.trigger;
-        const bool wasChanged = e.changed;
-        e.changed = _retestAll || !sameShape || layer != e.layer || triggerChanged;
-        e.object = &object;
-        e.layer = layer;
-        e.trigger = trigger;
-        // Unmoved since a step that did not move it either: the bounds stand.
-        if (sameShape && !e.sweptBounds) {
-            e.motion = Vector3::zero();
-            if (e.inSpans && (triggerChanged || wasChanged != e.changed)) {
-                _spans[e.span].trigger = trigger;
-                _spans[e.span].changed = e.changed;
-            }
-            continue;
+    _entering.clear();
+    if (++_refreshRound == 0) {
+        for (Entry& e : _entries) e.visited = 0;
+        _refreshRound = 1;
+    }
+    if (_retestAll) {
+        for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
+            Entry& e = _entries[slot];
+            if (!e.live || e.queued) continue;
+            e.queued = true;
+            _refresh.push_back({slot, e.generation});
         }
-        e.motion = e.hasShape ? shape.center - e.shape.center : Vector3::zero();
-        e.shape = shape;
-        e.hasShape = true;
-        e.sweptBounds = e.motion != Vector3::zero();
-        e.shape.swept(-e.motion).bounds(e.lo, e.hi);
-        if (e.inSpans) {
-            Span& span = _spans[e.span];
-            span.lo = e.lo;
-            span.hi = e.hi;
-            span.trigger = trigger;
-            span.changed = e.changed;
+    }
+    // Kept in place as it goes, so a failure part way leaves every entry not yet seen listed.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _refresh.size(); ++i) {
+        const Queued q = _refresh[i];
+        Entry& e = _entries[q.slot];
+        if (!e.live || e.generation != q.generation || !e.queued || e.visited == _refreshRound) continue;
+        e.visited = _refreshRound;
+        if (!e.inSpans) _entering.push_back(q.slot);
+        refresh(q.slot);
+        // Looked at again next step: what this step changed or moved, as its flags and bounds go
+        // back; a shape that never equals itself, as it counts as changed every time; and what no
+        // watch tells about.
+        if (e.changed || e.sweptBounds || !(e.shape == e.shape) || e.watch == kNone) _refresh[kept++] = q;
+        else e.queued = false;
+    }
+    _refresh.resize(kept);
+    // Queries bring their view up to date only when one runs; without them the list of what they
+    // are to look at again would grow with every collider that comes and goes.
+    if (_queryStale.size() > 2 * _liveCount + 256) pruneQueryStale();
+}
+
+void Physics::refresh(std::uint32_t slot) {
+    Entry& e = _entries[slot];
+    const Collider& c = *e.collider;
+    const ConvexShape shape = c.worldShape();
+    const GameObject& object = c.gameObject();
+    const int layer = object.layer();
+    const bool trigger = c.isTrigger;
+    const bool sameShape = e.hasShape && shape == e.shape;
+    const bool triggerChanged = trigger != e.trigger;
+    const bool wasChanged = e.changed;
+    e.changed = _retestAll || !sameShape || layer != e.layer || triggerChanged;
+    e.object = &object;
+    e.layer = layer;
+    e.trigger = trigger;
+    // Unmoved since a step that did not move it either: the bounds stand.
+    if (sameShape && !e.sweptBounds) {
+        e.motion = Vector3::zero();
+        if (e.inSpans && (triggerChanged || wasChanged != e.changed)) {
+            _spans[_spanOf[slot]].trigger = trigger;
+            _spans[_spanOf[slot]].changed = e.changed;
         }
+        return;
+    }
+    e.motion = e.hasShape ? shape.center - e.shape.center : Vector3::zero();
+    e.shape = shape;
+    e.hasShape = true;
+    e.sweptBounds = e.motion != Vector3::zero();
+    e.shape.swept(-e.motion).bounds(e.lo, e.hi);
+    if (e.inSpans) {
+        Span& span = _spans[_spanOf[slot]];
+        span.lo = e.lo;
+        span.hi = e.hi;
+        span.trigger = trigger;
+        span.changed = e.changed;
     }
 }
 
 void Physics::compactSpans() {
     if (!_spansStale) return;
     _spansStale = false;
-    std::erase_if(_spans, [this](const Span& s) {
-        const Entry& e = _entries[s.slot];
-        return !e.live || e.generation != s.generation;
-    });
-    indexSpans(0);
+    auto gone = [](const Span& s) { return s.gone; };
+    const auto first = std::find_if(_spans.begin(), _spans.end(), gone);
+    const auto from = static_cast<std::size_t>(first - _spans.begin());
+    _spans.erase(std::remove_if(first, _spans.end(), gone), _spans.end());
+    indexSpans(from);
 }
 
 void Physics::indexSpans(std::size_t from) {
-    for (std::size_t i = from; i < _spans.size(); ++i) _entries[_spans[i].slot].span = static_cast<std::uint32_t>(i);
+    for (std::size_t i = from; i < _spans.size(); ++i) _spanOf[_spans[i].slot] = static_cast<std::uint32_t>(i);
 }
 
 void Physics::sortSpans() {
@@ -248,19 +337,22 @@ void Physics::sortSpans() {
         std::size_t j = i;
         while (j > 0 && moving.lo.z < _spans[j - 1].lo.z) {
             _spans[j] = _spans[j - 1];
-            _entries[_spans[j].slot].span = static_cast<std::uint32_t>(j);
+            _spanOf[_spans[j].slot] = static_cast<std::uint32_t>(j);
             --j;
         }
         _spans[j] = moving;
-        _entries[moving.slot].span = static_cast<std::uint32_t>(j);
+        _spanOf[moving.slot] = static_cast<std::uint32_t>(j);
     }
+    // Newcomers in the order of their slots, as a walk over every slot would find them.
+    std::sort(_entering.begin(), _entering.end());
     const std::size_t sorted = _spans.size();
-    for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
+    for (const std::uint32_t slot : _entering) {
         Entry& e = _entries[slot];
         if (!e.live || e.inSpans) continue;
         e.inSpans = true;
-        _spans.push_back(Span{e.lo, e.hi, slot, e.generation, e.trigger, e.changed});
+        _spans.push_back(Span{e.lo, e.hi, slot, e.trigger, e.changed, false});
     }
+    _entering.clear();
     if (_spans.size() == sorted) return;
     auto byZ = [](const Span& a, const Span& b) { return a.lo.z < b.lo.z; };
     const auto middle = _spans.begin() + static_cast<std::ptrdiff_t>(sorted);
@@ -271,22 +363,63 @@ void Physics::sortSpans() {
 
 void Physics::findContacts() {
     _contacts.clear();
+    if (!sweepFromChanged()) sweepAll();
+    std::sort(_contacts.begin(), _contacts.end(), [](const Contact& x, const Contact& y) { return keyLess(x, y); });
+}
+
+void Physics::considerPair(const Span& a, const Span& b) {
+    // Neither changed: the pair keeps the last step's answer (see mergePairs).
+    if ((!a.trigger && !b.trigger) || (!a.changed && !b.changed)) return;
+    if (b.lo.x > a.hi.x || b.hi.x < a.lo.x || b.lo.y > a.hi.y || b.hi.y < a.lo.y) return;
+    const Entry& ea = _entries[a.slot];
+    const Entry& eb = _entries[b.slot];
+    if (ea.object == eb.object || !layersCollide(ea.layer, eb.layer)) return;
+    if (ea.id < eb.id) testPair(ea, eb, a.slot, b.slot);
+    else testPair(eb, ea, b.slot, a.slot);
+}
+
+void Physics::sweepAll() {
     const std::size_t n = _spans.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Span& a = _spans[i];
-        for (std::size_t j = i + 1; j < n && _spans[j].lo.z <= a.hi.z; ++j) {
-            const Span& b = _spans[j];
-            // Neither changed: the pair keeps the last step's answer (see mergePairs).
-            if ((!a.trigger && !b.trigger) || (!a.changed && !b.changed)) continue;
-            if (b.lo.x > a.hi.x || b.hi.x < a.lo.x || b.lo.y > a.hi.y || b.hi.y < a.lo.y) continue;
-            const Entry& ea = _entries[a.slot];
-            const Entry& eb = _entries[b.slot];
-            if (ea.object == eb.object || !layersCollide(ea.layer, eb.layer)) continue;
-            if (ea.id < eb.id) testPair(ea, eb, a.slot, b.slot);
-            else testPair(eb, ea, b.slot, a.slot);
-        }
+        for (std::size_t j = i + 1; j < n && _spans[j].lo.z <= a.hi.z; ++j) considerPair(a, _spans[j]);
     }
-    std::sort(_contacts.begin(), _contacts.end(), [](const Contact& x, const Contact& y) { return keyLess(x, y); });
+}
+
+bool Physics::sweepFromChanged() {
+    // The same pairs as the full sweep, met from the spans that changed only: most stand still.
+    // That needs the spans truly sorted, which a bound that is not a number can spoil.
+    const std::size_t n = _spans.size();
+    _reach.resize(n);
+    _changedSpans.resize(n);
+    std::size_t changed = 0;
+    float reach = -Mathf::infinity;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Span& s = _spans[k];
+        if (std::isnan(s.lo.z) || std::isnan(s.hi.z)) return false;
+        reach = std::max(reach, s.hi.z);
+        _reach[k] = reach;  // the farthest any span up to here reaches along z
+        _changedSpans[changed] = static_cast<std::uint32_t>(k);
+        changed += s.changed ? 1 : 0;
+    }
+    if (changed * 2 > n) return false;
+    // Looking back past a long span can cost more than the full sweep; then that runs instead.
+    std::size_t budget = n + 64;
+    for (std::size_t m = 0; m < changed; ++m) {
+        const std::size_t k = _changedSpans[m];
+        const Span& c = _spans[k];
+        // Earlier spans that reach it; the changed ones among them meet it on their own way on.
+        for (std::size_t i = k; i-- > 0 && _reach[i] >= c.lo.z;) {
+            if (--budget == 0) {
+                _contacts.clear();
+                return false;
+            }
+            const Span& a = _spans[i];
+            if (!a.changed && c.lo.z <= a.hi.z) considerPair(a, c);
+        }
+        for (std::size_t j = k + 1; j < n && _spans[j].lo.z <= c.hi.z; ++j) considerPair(c, _spans[j]);
+    }
+    return true;
 }
 
 const Physics::Pair* Physics::findPair(std::uint64_t idA, std::uint64_t idB) const {
@@ -297,7 +430,6 @@ const Physics::Pair* Physics::findPair(std::uint64_t idA, std::uint64_t idB) con
 }
 
 void Physics::testPair(const Entry& a, const Entry& b, std::uint32_t slotA, std::uint32_t slotB) {
-    const Pair* before = findPair(a.id, b.id);
     auto touch = [&](bool overlapping) { _contacts.push_back(Contact{a.id, b.id, slotA, slotB, overlapping}); };
     const bool overlapping = ShapeDistance::touching(a.shape, b.shape);
     if (overlapping) {
@@ -305,7 +437,7 @@ void Physics::testPair(const Entry& a, const Entry& b, std::uint32_t slotA, std:
         return;
     }
     // Only a new contact may be found along the way; an old one ends once they stand apart.
-    if (before) return;
+    if (findPair(a.id, b.id)) return;
     const Vector3 relative = a.motion - b.motion;
     if (relative == Vector3::zero()) return;
     if (ShapeDistance::touching(a.shape.swept(-relative), b.shape)) touch(false);
@@ -321,11 +453,12 @@ bool Physics::unchanged(const Pair& p) const {
 void Physics::mergePairs() {
     _nextPairs.clear();
     _ended.clear();
-    auto carry = [this](Pair&& p, bool overlapping) {
-        p.stayA = p.enteredA;
-        p.stayB = p.enteredB;
-        p.overlapping = overlapping;
-        _nextPairs.push_back(std::move(p));
+    auto carry = [this](const Pair& p, bool overlapping) {
+        Pair next = p;
+        next.stayA = p.enteredA;
+        next.stayB = p.enteredB;
+        next.overlapping = overlapping;
+        _nextPairs.push_back(next);
     };
     std::size_t i = 0, j = 0;
     while (i < _pairs.size() || j < _contacts.size()) {
@@ -333,45 +466,71 @@ void Physics::mergePairs() {
         const bool takeNew = i == _pairs.size() || (j < _contacts.size() && keyLess(_contacts[j], _pairs[i]));
         if (takeOld) {
             // Not tested this step: two that stood still touch as they did where they stood.
-            Pair& p = _pairs[i++];
-            if (unchanged(p) && p.overlapping) carry(std::move(p), true);
-            else _ended.push_back(std::move(p));
+            const Pair& p = _pairs[i++];
+            if (unchanged(p) && p.overlapping) carry(p, true);
+            else _ended.push_back(p);
         } else if (takeNew) {
             const Contact& c = _contacts[j++];
             Pair p;
             p.idA = c.idA;
             p.idB = c.idB;
-            p.a = _entries[c.slotA].weak;
-            p.b = _entries[c.slotB].weak;
             p.slotA = c.slotA;
             p.slotB = c.slotB;
             p.generationA = _entries[c.slotA].generation;
             p.generationB = _entries[c.slotB].generation;
             p.overlapping = c.overlapping;
-            _nextPairs.push_back(std::move(p));
+            _nextPairs.push_back(p);
         } else {
             const Contact& c = _contacts[j++];
-            Pair& p = _pairs[i++];
+            Pair p = _pairs[i++];
             p.slotA = c.slotA;
             p.slotB = c.slotB;
             p.generationA = _entries[c.slotA].generation;
             p.generationB = _entries[c.slotB].generation;
-            carry(std::move(p), c.overlapping);
+            carry(p, c.overlapping);
         }
+    }
+    for (const Pair& p : _pairs) _entries[p.slotA].pairs = _entries[p.slotB].pairs = 0;
+    for (const Pair& p : _nextPairs) {
+        ++_entries[p.slotA].pairs;
+        ++_entries[p.slotB].pairs;
     }
     _pairs.swap(_nextPairs);
 }
 
-bool Physics::isLive(const std::shared_ptr<Collider>& c) { return c && c->isRegistered() && !c->isDestroyed(); }
+bool Physics::isLive(const Collider* c) { return c && c->isRegistered() && !c->isDestroyed(); }
 
-void Physics::deliver(const std::shared_ptr<Collider>& self, const std::shared_ptr<Collider>& other, Event event) {
+Collider* Physics::colliderOf(std::uint32_t slot, std::uint32_t generation, std::uint64_t id) const {
+    const Entry& e = _entries[slot];
+    if (e.live && e.generation == generation) return e.collider;
+    // Left since the pair was made: still there, until its leaving has been told.
+    for (const auto& c : _departing) {
+        if (c->instanceId() == id) return c.get();
+    }
+    for (const auto& c : _departed) {
+        if (c->instanceId() == id) return c.get();
+    }
+    for (Collider* c : _leftThisStep) {
+        if (c->instanceId() == id) return c;
+    }
+    return nullptr;
+}
+
+void Physics::deliver(Collider* self, Collider* other, Event event) {
     if (!self || !other || self->isDestroyed() || !self->hasGameObject()) return;
     const GameObject& object = self->gameObject();
     if (object.isDestroyed()) return;
+    // Components whose callback for the event is the empty default are passed by; most objects
+    // have none that does anything with a stay.
+    const unsigned idle = 1u << (event == Event::Enter ? 3 : event == Event::Stay ? 4 : 5);
+    auto hears = [idle](const Component& c) { return c.isActiveAndEnabled() && (c._idlePhases & idle) == 0; };
+    const auto& components = object.components();
+    if (std::none_of(components.begin(), components.end(), [&](const auto& c) { return hears(*c); })) return;
     // A copy, as a callback may add or remove components; steps do not nest, so one buffer serves.
-    _listeners.assign(object.components().begin(), object.components().end());
-    for (const auto& c : _listeners) {
-        if (!c->isActiveAndEnabled()) continue;
+    _listeners.clear();
+    for (const auto& c : components) _listeners.push_back(c.get());
+    for (Component* c : _listeners) {
+        if (!hears(*c)) continue;
         World::guarded([&] {
             switch (event) {
                 case Event::Enter: c->onTriggerEnter(*other); break;
@@ -384,16 +543,21 @@ void Physics::deliver(const std::shared_ptr<Collider>& self, const std::shared_p
 }
 
 void Physics::deliverEvents() {
-    // Callbacks cannot reach the pair lists, so indexes and references into them hold.
+    // Nothing destroyed during the delivery is freed before it ends, so the colliders and
+    // components it names by plain pointers stay readable. Callbacks cannot reach the pair lists,
+    // so indexes and references into them hold.
+    const DestroyedHold hold(Engine::current().world());
     for (const Pair& p : _ended) {
-        const auto a = p.a.lock(), b = p.b.lock();
+        Collider* a = colliderOf(p.slotA, p.generationA, p.idA);
+        Collider* b = colliderOf(p.slotB, p.generationB, p.idB);
         if (p.enteredA) deliver(a, b, Event::Exit);
         if (p.enteredB) deliver(b, a, Event::Exit);
     }
     _ended.clear();
     for (Pair& p : _pairs) {
         if (p.enteredA && p.enteredB) continue;
-        const auto a = p.a.lock(), b = p.b.lock();
+        Collider* a = colliderOf(p.slotA, p.generationA, p.idA);
+        Collider* b = colliderOf(p.slotB, p.generationB, p.idB);
         if (!p.enteredA && isLive(a) && isLive(b)) {
             p.enteredA = true;
             deliver(a, b, Event::Enter);
@@ -405,79 +569,11 @@ void Physics::deliverEvents() {
     }
     for (const Pair& p : _pairs) {
         if (!p.stayA && !p.stayB) continue;
-        const auto a = p.a.lock(), b = p.b.lock();
+        Collider* a = colliderOf(p.slotA, p.generationA, p.idA);
+        Collider* b = colliderOf(p.slotB, p.generationB, p.idB);
         if (p.stayA && isLive(a) && isLive(b)) deliver(a, b, Event::Stay);
         if (p.stayB && isLive(a) && isLive(b)) deliver(b, a, Event::Stay);
     }
-}
-
-std::vector<RaycastHit> Physics::sphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                               int layerMask, QueryTriggers triggers) const {
-    if (!finite(origin) || !finite(direction) || !std::isfinite(radius) || radius < 0.0f ||
-        std::isnan(maxDistance) || maxDistance < 0.0f || direction.sqrMagnitude() <= 1e-12f) {
-        Log::error("sphereCastAll: needs a finite origin, a non-zero direction, and a radius and distance of at "
-                   "least 0");
-        return {};
-    }
-    const Vector3 dir = direction / direction.magnitude();
-    const bool bounded = std::isfinite(maxDistance);
-    Vector3 lo, hi;
-    if (bounded) {
-        const Vector3 end = origin + dir * maxDistance;
-        const Vector3 r{radius, radius, radius};
-        lo = Vector3::min(origin, end) - r;
-        hi = Vector3::max(origin, end) + r;
-    }
-    struct Found {
-        RaycastHit hit;
-        std::uint64_t id;
-    };
-    std::vector<Found> found;
-    for (const Entry& e : _entries) {
-        if (!e.live) continue;
-        const Collider& c = *e.collider;
-        if (triggers == QueryTriggers::Ignore && c.isTrigger) continue;
-        if (!layerAllowed(c.gameObject().layer(), layerMask)) continue;
-        const ConvexShape shape = c.worldShape();
-        if (bounded) {
-            Vector3 sLo, sHi;
-            shape.bounds(sLo, sHi);
-            if (!boxesMeet(lo, hi, sLo, sHi)) continue;
-        }
-        if (auto contact = ShapeDistance::castSphere(shape, origin, radius, dir, maxDistance)) {
-            found.push_back({RaycastHit{Ref<Collider>(*e.collider), contact->point, contact->normal, contact->distance},
-                             e.id});
-        }
-    }
-    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-        return x.hit.distance != y.hit.distance ? x.hit.distance < y.hit.distance : x.id < y.id;
-    });
-    std::vector<RaycastHit> out;
-    out.reserve(found.size());
-    for (auto& f : found) out.push_back(std::move(f.hit));
-    return out;
-}
-
-std::vector<Ref<Collider>> Physics::overlapSphere(Vector3 center, float radius, int layerMask,
-                                                  QueryTriggers triggers) const {
-    if (!finite(center) || !std::isfinite(radius) || radius < 0.0f) {
-        Log::error("overlapSphere: needs a finite centre and a radius of at least 0");
-        return {};
-    }
-    const ConvexShape probe = ConvexShape::point(center, radius);
-    std::vector<std::pair<std::uint64_t, Collider*>> found;
-    for (const Entry& e : _entries) {
-        if (!e.live) continue;
-        Collider& c = *e.collider;
-        if (triggers == QueryTriggers::Ignore && c.isTrigger) continue;
-        if (!layerAllowed(c.gameObject().layer(), layerMask)) continue;
-        if (ShapeDistance::touching(probe, c.worldShape())) found.emplace_back(e.id, &c);
-    }
-    std::sort(found.begin(), found.end());
-    std::vector<Ref<Collider>> out;
-    out.reserve(found.size());
-    for (const auto& f : found) out.emplace_back(*f.second);
-    return out;
 }
 
 }  // namespace engine

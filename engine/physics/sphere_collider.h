@@ -8,13 +8,14 @@ namespace engine {
 // A ball of `radius` around `center`; an uneven scale grows it by its largest axis.
 class SphereCollider final : public ComponentOf<SphereCollider, Collider> {
 public:
-    float radius = 0.5f;
+    ColliderField<float> radius{*this, 0.5f};
 
     static constexpr auto fields() {
         return fieldsOf(colliderFields(), std::make_tuple(field("radius", &SphereCollider::radius)));
     }
 
-    detail::ConvexShape worldShape() const override;
+private:
+    detail::ConvexShape shapeAt(const detail::WorldPose& pose) const override;
 };
 
 }  // namespace engine

@@ -39,10 +39,11 @@ public:
     virtual void readFields(const Json& fields) { (void)fields; }
 
     // Trigger contacts of this object's colliders, from the physics step: `other` began to touch
-    // one, touches it still, or stopped (`other` may be destroyed by then and reads so).
-    virtual void onTriggerEnter(Collider& other) { (void)other; }
-    virtual void onTriggerStay(Collider& other) { (void)other; }
-    virtual void onTriggerExit(Collider& other) { (void)other; }
+    // one, touches it still, or stopped (`other` may be destroyed by then and reads so). Those left
+    // as they are mark it, so the physics stops calling them.
+    virtual void onTriggerEnter(Collider& other) { (void)other; _idlePhases |= 1u << 3; }
+    virtual void onTriggerStay(Collider& other) { (void)other; _idlePhases |= 1u << 4; }
+    virtual void onTriggerExit(Collider& other) { (void)other; _idlePhases |= 1u << 5; }
 
 protected:
     Component() : Object("") {}
@@ -63,6 +64,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Physics;
 
     GameObject* _owner = nullptr;  // cleared by the owner before it goes
     bool _enabled = true;
@@ -75,6 +77,7 @@ private:
     std::size_t _phaseIndex[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
                                   static_cast<std::size_t>(-1)};
     std::size_t _pendingIndex = static_cast<std::size_t>(-1);
+    // Bits 0-2: frame hooks left empty; 3-5: trigger enter, stay and exit left empty.
     unsigned char _idlePhases = 0;
 };
 

@@ -17,7 +17,10 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() {
     for (auto& c : _components) c->_owner = nullptr;
-    for (auto& child : _children) child->_parent = nullptr;
+    for (auto& child : _children) {
+        child->_parent = nullptr;
+        child->_transform.invalidateWorld();
+    }
 }
 
 void GameObject::setActive(bool active) {
@@ -33,6 +36,7 @@ void GameObject::setLayer(int layer) {
         return;
     }
     _layer = layer;
+    if (TransformWatcher* watcher = _transform._watcher) watcher->layerChanged(_transform._watchToken);
 }
 
 void GameObject::attach(const std::shared_ptr<Component>& component) {
@@ -66,6 +70,7 @@ std::shared_ptr<GameObject> GameObject::detachFromParentOrScene() {
             siblings.erase(std::next(it).base());
         }
         _parent = nullptr;
+        _transform.invalidateWorld();
     } else if (Scene* s = scene()) {
         self = s->removeRoot(*this);
     }
@@ -101,6 +106,7 @@ void GameObject::place(GameObject* parent, Scene* scene, bool worldPositionStays
         _parent = parent;
         parent->_children.push_back(std::move(self));
         setSceneRecursive(parent->_sceneHandle);
+        _transform.invalidateWorld();
     } else {
         Scene* target = scene ? scene : Engine::current().scenes().sceneByHandle(_sceneHandle);
         if (!target) target = &Engine::current().scenes().activeScene();

@@ -157,7 +157,7 @@ void World::destroyComponent(Component& c) {
 }
 
 void World::endFrame() {
-    _graveyard.clear();
+    if (_holds == 0) _graveyard.clear();
     if (_holes > 64 && _holes * 2 > _behaviours.size()) {
         std::erase(_behaviours, nullptr);
         for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_registryIndex = i;

@@ -35,6 +35,10 @@ public:
     void flushDeferredDestroys();
     // Frees what was destroyed; called where no callback is running.
     void endFrame();
+    // While held, what is destroyed is not freed, even by an end of frame run from inside a
+    // callback: code that walks objects by plain pointers through a run of callbacks holds it.
+    void holdDestroyed() { ++_holds; }
+    void releaseDestroyed() { --_holds; }
 
     void runStarts();
     void dispatch(Callback callback);
@@ -98,6 +102,7 @@ private:
     std::vector<Component*> _pendingStarts;
     std::vector<std::weak_ptr<Object>> _deferred;
     std::vector<std::shared_ptr<Object>> _graveyard;
+    int _holds = 0;
 };
 
 }  // namespace engine

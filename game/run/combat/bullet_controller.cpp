@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_types.h"
 #include "game/foundation/data/const_values.h"
+#include "game/run/combat/fire_range_memo.h"
 
 namespace hexring {
 namespace {
@@ -17,7 +18,7 @@ void BulletController::Init(const BulletArgs& args, const SpellOrder& spellOrder
 }
 
 void BulletController::update() {
-    if (_active) FlyWithin(bulletArgs.FireRange() * RangeFactor, ConstValues::ProjectileSpeed * _speedMultiplier);
+    if (_active) FlyWithin(FireRangeMemo::Get(bulletArgs) * RangeFactor, ConstValues::ProjectileSpeed * _speedMultiplier);
 }
 
 engine::Task<> BulletController::Contact(InterfaceRef<IBulletInteract> target) {

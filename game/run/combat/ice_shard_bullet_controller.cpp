@@ -4,6 +4,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/component_types.h"
 #include "game/foundation/data/const_values.h"
+#include "game/run/combat/fire_range_memo.h"
 
 namespace hexring {
 namespace {
@@ -23,7 +24,7 @@ void IceShardBulletController::Init(const BulletArgs& args, const SpellOrder& sp
 }
 
 void IceShardBulletController::update() {
-    if (!_active || !FlyWithin(bulletArgs.FireRange() * RangeFactor, ConstValues::ProjectileSpeed)) return;
+    if (!_active || !FlyWithin(FireRangeMemo::Get(bulletArgs) * RangeFactor, ConstValues::ProjectileSpeed)) return;
     // About its own flight axis (its Euler z), so the heading stays whichever way it flies.
     engine::Transform& t = transform();
     const float degrees = _rotationSpeed * engine::Engine::current().clock().deltaTime();
