@@ -1,0 +1,137 @@
+#include "engine/services/ad_service.h"
+
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/services/ad_overlay.h"
+#include "engine/services/banner_strip.h"
+
+namespace engine {
+
+AdService::AdService(Engine& engine) : _engine(engine) {
+    _phaseHandler = _engine.addPhaseHandler(FramePhase::Input, [this] { runDue(); });
+}
+
+AdService::~AdService() = default;
+
+void AdService::later(std::function<void()> report) { _due.push_back(std::move(report)); }
+
+void AdService::runDue() {
+    if (_due.empty()) return;
+    // Reports queued by these wait for the next frame.
+    auto due = std::move(_due);
+    _due.clear();
+    for (auto& report : due) World::guarded(report);
+}
+
+void AdService::raise(std::vector<Handler>& handlers) {
+    const std::size_t n = handlers.size();
+    for (std::size_t i = 0; i < n && i < handlers.size(); ++i) {
+        if (!handlers[i].call) continue;
+        auto call = handlers[i].call;  // the handler may remove itself
+        World::guarded(call);
+    }
+    std::erase_if(handlers, [](const Handler& h) { return !h.call; });
+}
+
+void AdService::initialize() {
+    if (_initializeAsked) return;
+    _initializeAsked = true;
+    if (_initWithheld) {
+        Log::info("Ads: initialisation withheld");
+        return;
+    }
+    later([this] {
+        _initialized = true;
+        raise(_initializedHandlers);
+    });
+}
+
+int AdService::addInitializedHandler(std::function<void()> handler) {
+    const int id = _nextHandlerId++;
+    _initializedHandlers.push_back({id, std::move(handler)});
+    return id;
+}
+
+void AdService::removeInitializedHandler(int id) {
+    for (auto& h : _initializedHandlers) {
+        if (h.id == id) h.call = nullptr;
+    }
+}
+
+bool AdService::canShow() const {
+    return isMediationInitialized() && _outcome != AdOutcome::FailedToLoad && !_overlay;
+}
+
+void AdService::showRewarded(std::string placement, ResultHandler onResult) {
+    show(AdKind::Rewarded, std::move(placement), std::move(onResult));
+}
+
+void AdService::showInterstitial(std::string placement, ResultHandler onResult) {
+    show(AdKind::Interstitial, std::move(placement), std::move(onResult));
+}
+
+void AdService::show(AdKind kind, std::string placement, ResultHandler onResult) {
+    if (!canShow() || _outcome == AdOutcome::FailsToShow) {
+        Log::info("Ads: the ad \"" + placement + "\" failed to show");
+        later([onResult = std::move(onResult)] {
+            if (onResult) onResult(AdResult::FailedToShow);
+        });
+        return;
+    }
+    const double seconds = kind == AdKind::Rewarded ? rewardedSeconds : interstitialSeconds;
+    const double closeEarlyAfter = _outcome == AdOutcome::ClosedEarly ? closedEarlySeconds : -1.0;
+    _overlay = AdOverlay::open(kind, std::move(placement), seconds, closeEarlyAfter, std::move(onResult));
+}
+
+void AdService::loadBanner() {
+    if (_bannerLoaded || _bannerLoading) return;
+    if (!isMediationInitialized() || !_bannerFill) {
+        Log::info("Ads: no banner to load");
+        return;
+    }
+    _bannerLoading = true;
+    later([this] {
+        _bannerLoading = false;
+        if (_bannerLoaded) return;
+        _banner = BannerStrip::create();
+        _bannerLoaded = true;
+        raise(_bannerLoadedHandlers);
+    });
+}
+
+int AdService::addBannerLoadedHandler(std::function<void()> handler) {
+    const int id = _nextHandlerId++;
+    _bannerLoadedHandlers.push_back({id, std::move(handler)});
+    return id;
+}
+
+void AdService::removeBannerLoadedHandler(int id) {
+    for (auto& h : _bannerLoadedHandlers) {
+        if (h.id == id) h.call = nullptr;
+    }
+}
+
+void AdService::showBanner() {
+    if (BannerStrip* strip = _banner.get()) strip->gameObject().setActive(true);
+}
+
+void AdService::hideBanner() {
+    if (BannerStrip* strip = _banner.get()) strip->gameObject().setActive(false);
+}
+
+void AdService::destroyBanner() {
+    if (BannerStrip* strip = _banner.get()) _engine.destroy(strip->gameObject());
+    _banner.reset();
+    _bannerLoaded = false;
+}
+
+bool AdService::isBannerShowing() const {
+    const BannerStrip* strip = _banner.get();
+    return strip && strip->gameObject().activeSelf();
+}
+
+}  // namespace engine
