@@ -12,30 +12,10 @@
 namespace engine {
 
 AdService::AdService(Engine& engine) : _engine(engine) {
-    _phaseHandler = _engine.addPhaseHandler(FramePhase::Input, [this] { runDue(); });
+    _engine.addPhaseHandler(FramePhase::Input, [this] { _reports.runDue(); });
 }
 
 AdService::~AdService() = default;
-
-void AdService::later(std::function<void()> report) { _due.push_back(std::move(report)); }
-
-void AdService::runDue() {
-    if (_due.empty()) return;
-    // Reports queued by these wait for the next frame.
-    auto due = std::move(_due);
-    _due.clear();
-    for (auto& report : due) World::guarded(report);
-}
-
-void AdService::raise(std::vector<Handler>& handlers) {
-    const std::size_t n = handlers.size();
-    for (std::size_t i = 0; i < n && i < handlers.size(); ++i) {
-        if (!handlers[i].call) continue;
-        auto call = handlers[i].call;  // the handler may remove itself
-        World::guarded(call);
-    }
-    std::erase_if(handlers, [](const Handler& h) { return !h.call; });
-}
 
 void AdService::initialize() {
     if (_initializeAsked) return;
@@ -44,22 +24,10 @@ void AdService::initialize() {
         Log::info("Ads: initialisation withheld");
         return;
     }
-    later([this] {
+    _reports.later([this] {
         _initialized = true;
-        raise(_initializedHandlers);
+        _initializedEvent.raise();
     });
-}
-
-int AdService::addInitializedHandler(std::function<void()> handler) {
-    const int id = _nextHandlerId++;
-    _initializedHandlers.push_back({id, std::move(handler)});
-    return id;
-}
-
-void AdService::removeInitializedHandler(int id) {
-    for (auto& h : _initializedHandlers) {
-        if (h.id == id) h.call = nullptr;
-    }
 }
 
 bool AdService::canShow() const {
@@ -77,7 +45,7 @@ void AdService::showInterstitial(std::string placement, ResultHandler onResult) 
 void AdService::show(AdKind kind, std::string placement, ResultHandler onResult) {
     if (!canShow() || _outcome == AdOutcome::FailsToShow) {
         Log::info("Ads: the ad \"" + placement + "\" failed to show");
-        later([onResult = std::move(onResult)] {
+        _reports.later([onResult = std::move(onResult)] {
             if (onResult) onResult(AdResult::FailedToShow);
         });
         return;
@@ -94,25 +62,13 @@ void AdService::loadBanner() {
         return;
     }
     _bannerLoading = true;
-    later([this] {
+    _reports.later([this] {
         _bannerLoading = false;
         if (_bannerLoaded) return;
         _banner = BannerStrip::create();
         _bannerLoaded = true;
-        raise(_bannerLoadedHandlers);
+        _bannerLoadedEvent.raise();
     });
-}
-
-int AdService::addBannerLoadedHandler(std::function<void()> handler) {
-    const int id = _nextHandlerId++;
-    _bannerLoadedHandlers.push_back({id, std::move(handler)});
-    return id;
-}
-
-void AdService::removeBannerLoadedHandler(int id) {
-    for (auto& h : _bannerLoadedHandlers) {
-        if (h.id == id) h.call = nullptr;
-    }
 }
 
 void AdService::showBanner() {

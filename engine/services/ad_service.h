@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ref.h"
@@ -9,7 +10,9 @@
 #include "engine/services/ad_outcome.h"
 #include "engine/services/ad_overlay.h"
 #include "engine/services/ad_result.h"
+#include "engine/services/deferred_reports.h"
 #include "engine/services/banner_strip.h"
+#include "engine/services/service_event.h"
 
 namespace engine {
 
@@ -38,8 +41,8 @@ public:
     void initialize();
     bool isInitialized() const { return _initialized; }
     bool isMediationInitialized() const { return _initialized && !_mediationOff; }
-    int addInitializedHandler(std::function<void()> handler);
-    void removeInitializedHandler(int id);
+    int addInitializedHandler(std::function<void()> handler) { return _initializedEvent.add(std::move(handler)); }
+    void removeInitializedHandler(int id) { _initializedEvent.remove(id); }
 
     bool isRewardedAvailable() const { return canShow(); }
     bool isInterstitialReady() const { return canShow(); }
@@ -51,8 +54,8 @@ public:
     // Loads once initialised and while the banner fill is on; the loaded event follows a frame later.
     void loadBanner();
     bool isBannerLoaded() const { return _bannerLoaded; }
-    int addBannerLoadedHandler(std::function<void()> handler);
-    void removeBannerLoadedHandler(int id);
+    int addBannerLoadedHandler(std::function<void()> handler) { return _bannerLoadedEvent.add(std::move(handler)); }
+    void removeBannerLoadedHandler(int id) { _bannerLoadedEvent.remove(id); }
     void showBanner();
     void hideBanner();
     void destroyBanner();
@@ -71,24 +74,13 @@ public:
     void setMediationOff(bool off) { _mediationOff = off; }
 
 private:
-    struct Handler {
-        int id;
-        std::function<void()> call;
-    };
-
     bool canShow() const;
     void show(AdKind kind, std::string placement, ResultHandler onResult);
-    // Runs `report` in the input phase of the next frame.
-    void later(std::function<void()> report);
-    void runDue();
-    static void raise(std::vector<Handler>& handlers);
 
     Engine& _engine;
-    int _phaseHandler = 0;
-    std::vector<std::function<void()>> _due;
-    std::vector<Handler> _initializedHandlers;
-    std::vector<Handler> _bannerLoadedHandlers;
-    int _nextHandlerId = 1;
+    DeferredReports _reports;
+    ServiceEvent _initializedEvent;
+    ServiceEvent _bannerLoadedEvent;
     Ref<AdOverlay> _overlay;
     Ref<BannerStrip> _banner;
     AdOutcome _outcome = AdOutcome::Shown;

@@ -17,24 +17,18 @@ bool isConsumable(const StoreProduct& product) { return product.type == ProductT
 }  // namespace
 
 StoreService::StoreService(Engine& engine) : _engine(engine) {
-    _engine.addPhaseHandler(FramePhase::Input, [this] { runDue(); });
+    _engine.addPhaseHandler(FramePhase::Input, [this] { poll(); });
 }
 
 StoreService::~StoreService() = default;
 
-void StoreService::later(std::function<void()> report) { _due.push_back(std::move(report)); }
-
-void StoreService::runDue() {
+void StoreService::poll() {
     if (_inFlight && _engine.clock().realtimeExact() + 1e-9 >= _inFlight->dueAt) {
         const InFlight purchase = *_inFlight;
         _inFlight.reset();
         World::guarded([&] { answer(purchase); });
     }
-    if (_due.empty()) return;
-    // Reports queued by these wait for the next frame.
-    auto due = std::move(_due);
-    _due.clear();
-    for (auto& report : due) World::guarded(report);
+    _reports.runDue();
 }
 
 const StoreProduct* StoreService::product(std::string_view id) const {
@@ -49,7 +43,7 @@ void StoreService::initialize(std::shared_ptr<StoreListener> listener, std::vect
     }
     _initializeAsked = true;
     _listener = listener;
-    later([this, definitions = std::move(definitions)] {
+    _reports.later([this, definitions = std::move(definitions)] {
         auto listener = _listener.lock();
         if (!listener) return;
         if (_initFails) {
@@ -153,13 +147,13 @@ void StoreService::complete(const StoreProduct& product, bool wasPending) {
 }
 
 void StoreService::fail(const StoreProduct& product, StoreListener::PurchaseFailure reason, const std::string& message) {
-    later([this, product, reason, message] {
+    _reports.later([this, product, reason, message] {
         if (auto listener = _listener.lock()) listener->onPurchaseFailed(product, reason, message);
     });
 }
 
 void StoreService::restoreTransactions(std::function<void(bool, const std::string&)> onDone) {
-    later([this, onDone = std::move(onDone)] {
+    _reports.later([this, onDone = std::move(onDone)] {
         if (!_ready) {
             if (onDone) onDone(false, "The store is not ready");
             return;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/deferred_reports.h"
 #include "engine/services/product_type.h"
 #include "engine/services/purchase_answer.h"
 #include "engine/services/store_catalogue.h"
@@ -66,8 +67,8 @@ private:
         double dueAt = 0.0;
     };
 
-    void later(std::function<void()> report);
-    void runDue();
+    // Answers the purchase in flight when its time has come, then delivers what is due.
+    void poll();
     void becomeReady(const std::vector<Definition>& definitions);
     void replayReceipts();
     void answer(const InFlight& purchase);
@@ -77,7 +78,7 @@ private:
 
     Engine& _engine;
     std::weak_ptr<StoreListener> _listener;
-    std::vector<std::function<void()>> _due;
+    DeferredReports _reports;
     std::optional<std::filesystem::path> _catalogueFile;
     StoreCatalogue _catalogue;
     StoreReceipts _receipts;
