@@ -8,7 +8,10 @@
 #include "engine/log.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/scene/startup_hooks.h"
+#include "engine/services/ad_service.h"
 #include "engine/services/device_identity.h"
+#include "engine/services/service_switches.h"
+#include "engine/services/store_service.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,8 @@ Engine* g_engine = nullptr;
 Engine::Engine(std::uint64_t seed) : _random(seed) {
     if (g_engine) throw std::logic_error("only one Engine may exist at a time");
     g_engine = this;
+    _ads = std::make_unique<AdService>(*this);
+    _store = std::make_unique<StoreService>(*this);
     // The animators, and the cameras first thing after the late-frame callbacks.
     addPhaseHandler(FramePhase::Animation, [this] { _animation.update(_clock.deltaTime()); });
     addPhaseHandler(FramePhase::Layout, [this] { _cameras.update(_clock.deltaTime()); });
@@ -44,6 +49,7 @@ void Engine::startUp() {
             settings->applyTo(_physics);
         }
     }
+    ServiceSwitches::addTo(_debugOptions, *_ads, *_store);
     StartupHooks::run(StartupPhase::SubsystemRegistration);
     StartupHooks::run(StartupPhase::AfterAssembliesLoaded);
     StartupHooks::run(StartupPhase::BeforeSplashScreen);

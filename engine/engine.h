@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@
 
 namespace engine {
 
+class AdService;
 class Object;
+class StoreService;
 
 // Points in a frame where engine services (physics, animation, tweens, layout, drawing) plug in.
 enum class FramePhase { Input, PhysicsStep, Animation, Tweens, Layout, Draw, EndOfFrame };
@@ -59,6 +62,9 @@ public:
     Resources& resources() { return _resources; }
     DebugOptions& debugOptions() { return _debugOptions; }
     AnalyticsJournal& analytics() { return _analytics; }
+    // The ad manager and the store purchase service, as local stand-ins with switches.
+    AdService& ads() { return *_ads; }
+    StoreService& store() { return *_store; }
     ObjectPool& pool() { return _pool; }
     Audio& audio() { return _audio; }
     Haptics& haptics() { return _haptics; }
@@ -134,6 +140,8 @@ private:
     Resources _resources;
     DebugOptions _debugOptions;
     AnalyticsJournal _analytics;
+    std::unique_ptr<AdService> _ads;
+    std::unique_ptr<StoreService> _store;
     ObjectPool _pool;
     Audio _audio{_clock, _resources};
     Haptics _haptics;

@@ -50,8 +50,8 @@ void AnalyticsJournal::append(Json record) {
     _records.push_back(std::move(record));
 }
 
-void AnalyticsJournal::customEvent(std::string_view name, const std::vector<Param>& params) {
-    append({{"kind", "event"}, {"name", name}, {"params", paramsJson(params)}});
+void AnalyticsJournal::customEvent(std::string_view name, int level, const std::vector<Param>& params) {
+    append({{"kind", "event"}, {"name", name}, {"level", level}, {"params", paramsJson(params)}});
 }
 
 void AnalyticsJournal::levelStarted(int level, const std::vector<Param>& params) {
@@ -62,9 +62,18 @@ void AnalyticsJournal::levelCompleted(int level, const std::vector<Param>& param
     append({{"kind", "level_completed"}, {"level", level}, {"params", paramsJson(params)}});
 }
 
-void AnalyticsJournal::transaction(std::string_view type, std::int64_t amount, std::int64_t finalAmount,
+void AnalyticsJournal::transaction(std::string_view type, int level, std::int64_t amount, std::int64_t finalAmount,
                                    std::string_view source) {
-    append({{"kind", "transaction"}, {"type", type}, {"amount", amount}, {"final_amount", finalAmount}, {"source", source}});
+    append({{"kind", "transaction"},
+            {"type", type},
+            {"level", level},
+            {"amount", amount},
+            {"final_amount", finalAmount},
+            {"source", source}});
+}
+
+void AnalyticsJournal::revenue(std::string_view token, double amount, std::string_view currency) {
+    append({{"kind", "revenue"}, {"token", token}, {"amount", amount}, {"currency", currency}});
 }
 
 void AnalyticsJournal::privacyView() { append({{"kind", "privacy_view"}}); }

@@ -32,14 +32,19 @@ public:
     // Appends to `folder`/analytics.jsonl from now on; an empty folder keeps records in memory only.
     void open(const std::filesystem::path& folder);
 
-    void customEvent(std::string_view name, const std::vector<Param>& params);
+    // Events and transactions carry the level shown to the player.
+    void customEvent(std::string_view name, int level, const std::vector<Param>& params);
     void levelStarted(int level, const std::vector<Param>& params = {});
     void levelCompleted(int level, const std::vector<Param>& params = {});
-    void transaction(std::string_view type, std::int64_t amount, std::int64_t finalAmount, std::string_view source);
+    void transaction(std::string_view type, int level, std::int64_t amount, std::int64_t finalAmount,
+                     std::string_view source);
     void privacyView();
+    // The attribution SDK's revenue event: what a purchase earned, in its ISO currency.
+    void revenue(std::string_view token, double amount, std::string_view currency);
 
     const std::vector<Json>& records() const { return _records; }
-    // Records of one kind ("event", "level_started", "level_completed", "transaction", "privacy_view").
+    // Records of one kind ("event", "level_started", "level_completed", "transaction", "privacy_view",
+    // "revenue").
     std::vector<Json> recordsOf(std::string_view kind) const;
     void clearMemory() { _records.clear(); }
 

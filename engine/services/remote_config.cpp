@@ -120,27 +120,9 @@ bool RemoteConfig::getBool(std::string_view key, bool defaultValue) const {
     return defaultValue;
 }
 
-int RemoteConfig::addLoadedHandler(std::function<void()> handler) {
-    const int id = _nextHandlerId++;
-    _handlers.push_back({id, std::move(handler)});
-    return id;
-}
-
-void RemoteConfig::removeLoadedHandler(int id) {
-    for (auto& h : _handlers) {
-        if (h.id == id) h.call = nullptr;
-    }
-}
-
 void RemoteConfig::raiseLoaded() {
     ++_loadedCount;
-    const std::size_t n = _handlers.size();
-    for (std::size_t i = 0; i < n && i < _handlers.size(); ++i) {
-        if (!_handlers[i].call) continue;
-        auto call = _handlers[i].call;  // the handler may remove itself
-        World::guarded(call);
-    }
-    std::erase_if(_handlers, [](const Handler& h) { return !h.call; });
+    _loaded.raise();
 }
 
 void RemoteConfig::scheduleDelivery(Engine& engine) {

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/json_value.h"
+#include "engine/services/service_event.h"
 
 namespace engine {
 
@@ -45,8 +47,8 @@ public:
     // "true" or "false" in any case.
     bool getBool(std::string_view key, bool defaultValue = false) const;
 
-    int addLoadedHandler(std::function<void()> handler);
-    void removeLoadedHandler(int id);
+    int addLoadedHandler(std::function<void()> handler) { return _loaded.add(std::move(handler)); }
+    void removeLoadedHandler(int id) { _loaded.remove(id); }
     // Raises the loaded event now (as a fresh fetch would); a throwing handler is logged and the
     // others still run. Handlers added meanwhile wait for the next raise.
     void raiseLoaded();
@@ -60,14 +62,8 @@ public:
     void scheduleDelivery(Engine& engine);
 
 private:
-    struct Handler {
-        int id;
-        std::function<void()> call;
-    };
-
     std::map<std::string, std::string, std::less<>> _values;
-    std::vector<Handler> _handlers;
-    int _nextHandlerId = 1;
+    ServiceEvent _loaded;
     int _loadedCount = 0;
     std::optional<double> _delayOverride;
     bool _withheld = false;

@@ -38,13 +38,6 @@ protected:
         hexring::GameSignals::_isEnded = false;
         useDataFolder();
         hexring::GameSignals::StartGameAction.add(engine::Delegate<void()>::callable(this, [this] { ++runsStarted; }));
-        hexring::OsprelSignals::LogLevelSucceeded.add(
-            engine::Delegate<void(int, const std::vector<hexring::CustomParams>&)>::callable(
-                this, [this](int, const std::vector<hexring::CustomParams>& params) {
-                    for (const auto& p : params) {
-                        if (p.Name == "earned_money") reported.push_back(std::get<double>(p.Value));
-                    }
-                }));
         hexring::GameScenes::RegisterAll(e().scenes());
     }
 
@@ -53,8 +46,16 @@ protected:
         return input ? input->CurrentStateEnum() : StateEnum::None;
     }
 
+    // The income of each level record in the analytics journal.
+    std::vector<double> reported() {
+        std::vector<double> out;
+        for (const auto& record : e().analytics().recordsOf("level_completed")) {
+            out.push_back(record["params"]["earned_money"].get<double>());
+        }
+        return out;
+    }
+
     int runsStarted = 0;
-    std::vector<double> reported;
     testing_support::BotLines out;
 };
 
@@ -79,7 +80,7 @@ TEST_F(EconomyRoad, TheLevelsEndSavesItsIncomeOnceAndTheBotReportsIt) {
     ASSERT_TRUE(bot.finished());
     ASSERT_GT(income, 0);
     EXPECT_EQ(hexring::EconomyManager::GetSavedMoney(), income);
-    EXPECT_EQ(reported, std::vector<double>{static_cast<double>(income)});
+    EXPECT_EQ(reported(), std::vector<double>{static_cast<double>(income)});
     const auto line = out.only();
     EXPECT_EQ(line["result"], "boss_killed");
     EXPECT_EQ(line["earned"], income);

@@ -78,11 +78,6 @@ protected:
                     if (auto* camera = engine::Camera::main()) cameraBehind = player()->transform().position().z - camera->transform().position().z;
                 }
             }));
-        hexring::OsprelSignals::OsprelEvent.add(
-            engine::Delegate<void(const std::string&, const std::vector<hexring::CustomParams>&)>::callable(
-                this, [this](const std::string& type, const std::vector<hexring::CustomParams>& params) {
-                    if (type == "spell_slot_gate") slotsAdded.push_back(std::get<int>(params.at(1).Value));
-                }));
         hexring::GameScenes::RegisterAll(e().scenes());
     }
 
@@ -106,7 +101,14 @@ protected:
     }
 
     std::vector<StateChange> changes;
-    std::vector<int> slotsAdded;
+    // The capacity each spell-slot gate event in the analytics journal added.
+    std::vector<int> slotsAdded() {
+        std::vector<int> out;
+        for (const auto& record : e().analytics().recordsOf("event")) {
+            if (record["name"] == "spell_slot_gate") out.push_back(record["params"]["spell_capacity_added"].get<int>());
+        }
+        return out;
+    }
     float xAtFinish = 99.0f;
     float cameraBehind = -1.0f;
     bool fed = false;
@@ -140,7 +142,7 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenToTheBossKill) {
                                                  {StateEnum::FinishState, StateEnum::EmptyState},
                                                  {StateEnum::EmptyState, StateEnum::BossState},
                                                  {StateEnum::BossState, StateEnum::EmptyState}}));
-    EXPECT_EQ(slotsAdded, (std::vector<int>{2, 0}));
+    EXPECT_EQ(slotsAdded(), (std::vector<int>{2, 0}));
     ASSERT_GE(slotsBefore, 0);
     EXPECT_EQ(slotsBefore - hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false), 2);
     EXPECT_NEAR(xAtFinish, 0.0f, 0.1f);

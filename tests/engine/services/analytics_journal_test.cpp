@@ -23,7 +23,7 @@ TEST_F(Analytics, EveryRecordIsOneFlushedLine) {
     const auto folder = useDataFolder();
     auto& journal = e().analytics();
     step(3);
-    journal.customEvent("rw_tapped", {{"rw_name", std::string("double_hand")}, {"chapter", 2}, {"money", 12.5}});
+    journal.customEvent("rw_tapped", 6, {{"rw_name", std::string("double_hand")}, {"chapter", 2}, {"money", 12.5}});
     // Read while the journal is still open: each line is on disk as soon as it is written.
     auto lines = linesOf(folder / AnalyticsJournal::fileName);
     ASSERT_EQ(lines.size(), 1u);
@@ -32,32 +32,37 @@ TEST_F(Analytics, EveryRecordIsOneFlushedLine) {
     EXPECT_EQ(lines[0]["params"]["rw_name"], "double_hand");
     EXPECT_EQ(lines[0]["params"]["chapter"], 2);
     EXPECT_EQ(lines[0]["params"]["money"], 12.5);
+    EXPECT_EQ(lines[0]["level"], 6);
     EXPECT_EQ(lines[0]["frame"], 3);
 
     journal.levelStarted(4);
     journal.levelCompleted(4, {{"passed_block_count", 7}});
-    journal.transaction("money", 50, 150, "level_end");
+    journal.transaction("money", 6, 50, 150, "level_end");
     journal.privacyView();
+    journal.revenue("tok123", 0.99, "USD");
     lines = linesOf(folder / AnalyticsJournal::fileName);
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[3]["final_amount"], 150);
+    EXPECT_EQ(lines[3]["level"], 6);
+    EXPECT_EQ(lines[5], (engine::Json{{"kind", "revenue"}, {"token", "tok123"}, {"amount", 0.99}, {"currency", "USD"},
+                                      {"frame", 3}, {"time", lines[5]["time"]}}));
     EXPECT_EQ(journal.recordsOf("level_completed").at(0)["params"]["passed_block_count"], 7);
 }
 
 TEST_F(Analytics, LaterRunsAppend) {
     const auto folder = useDataFolder();
-    e().analytics().customEvent("first", {});
+    e().analytics().customEvent("first", 1, {});
     engine.reset();
     engine.emplace();
     engine->setPersistentDataPath(folder);
-    engine->analytics().customEvent("second", {});
+    engine->analytics().customEvent("second", 1, {});
     auto lines = linesOf(folder / AnalyticsJournal::fileName);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["name"], "second");
 }
 
 TEST_F(Analytics, WithoutADataFolderRecordsStayInMemory) {
-    e().analytics().customEvent("only_here", {});
+    e().analytics().customEvent("only_here", 1, {});
     EXPECT_EQ(e().analytics().records().size(), 1u);
 }
 
