@@ -13,14 +13,14 @@ namespace {
 using Option = DebugOptions::Option;
 
 Option toggle(const char* category, const char* name, std::function<bool()> get, std::function<void(bool)> set) {
-    Option option{category, name, Option::Kind::Switch};
+    Option option{category, name, Option::Kind::Switch, {}, {}, {}};
     option.get = std::move(get);
     option.set = std::move(set);
     return option;
 }
 
 Option button(const char* category, std::string name, std::function<void()> press) {
-    Option option{category, std::move(name), Option::Kind::Button};
+    Option option{category, std::move(name), Option::Kind::Button, {}, {}, {}};
     option.press = std::move(press);
     return option;
 }

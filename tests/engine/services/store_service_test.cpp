@@ -114,9 +114,9 @@ TEST_F(StoreServiceTest, TheCatalogueDecidesWhatIsSoldAndAtWhatPrice) {
         {"coins_1", true, "$0.99", "0.99", 0.99, "USD"},  // listed twice: the first stands
         {"no_ads", true, "$2.90", "2.90", 2.9, "USD"},    // the scale of the price is kept
         {"wand_2", true, "4,99 €", "4.99", 4.99, "EUR"},
-        {"bad_price", false},
-        {"unlisted", false},
-        {"bad_currency", false},  // priced, but not one of the game's products
+        {"bad_price", false, "", "", 0.0, ""},
+        {"unlisted", false, "", "", 0.0, ""},
+        {"bad_currency", false, "", "", 0.0, ""},  // priced, but not one of the game's products
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -117,12 +117,12 @@ TEST_F(BossFight, AHitFlashesACopyOfTheHitMaterialForAFifthOfARealSecond) {
     e().setTimeScale(0.0f);
     fight();
     const std::size_t plain = body().materialCount();
-    shoot(1);
+    static_cast<void>(shoot(1));
     ASSERT_EQ(body().materialCount(), plain + 1);
     EXPECT_TRUE(body().sharedMaterials().back()->isInstance());
     seconds(0.1);
     // A second hit ends the first flash before its own begins.
-    shoot(1);
+    static_cast<void>(shoot(1));
     EXPECT_EQ(body().materialCount(), plain + 1);
     seconds(0.15);
     EXPECT_EQ(body().materialCount(), plain + 1);
