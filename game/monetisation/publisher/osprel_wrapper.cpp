@@ -10,6 +10,8 @@
 #include "engine/services/store_product.h"
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/osprel_signals.h"
+#include "game/monetisation/purchases/product_base.h"
+#include "game/monetisation/purchases/purchase_manager.h"
 #include "game/run/level_manager.h"
 
 namespace hexring {
@@ -46,6 +48,7 @@ std::optional<std::variant<std::string, int, double>> typedValue(const CustomPar
 }  // namespace
 
 void OsprelWrapper::Init() {
+    OsprelSignals::PurchaseIAPProduct.assign(&OsprelWrapper::PurchaseIAPProduct);
     OsprelSignals::LogLevelStarted.assign(&OsprelWrapper::LogLevelStarted);
     OsprelSignals::LogLevelSucceeded.assign(&OsprelWrapper::LogLevelSucceeded);
     OsprelSignals::OsprelEvent.assign(&OsprelWrapper::OsprelEvent);
@@ -83,6 +86,27 @@ void OsprelWrapper::Transaction(const std::string& type, std::int64_t amount, st
 }
 
 void OsprelWrapper::ShowPrivacyPolicy() { journal().privacyView(); }
+
+void OsprelWrapper::PurchaseIAPProduct(ProductBase& product, const std::function<void(bool)>& result) {
+    if (PurchaseManager::purchaseProgress() == PurchaseProgress::Busy) {
+        if (result) result(false);
+        return;
+    }
+    const std::optional<CatalogueProduct> catalogued = PurchaseManager::GetProductData(product.productID);
+    PurchaseManager::BuyProduct(product.productID, [token = product.token, catalogued, result](
+                                                       bool ok, const std::optional<CatalogueProduct>&) {
+        engine::Log::info("BUY PRODUCT AAA");
+        if (!ok) {
+            if (result) result(false);
+            return;
+        }
+        if (catalogued) {
+            SendRevenue(token, engine::StoreProduct{catalogued->id, catalogued->kind, catalogued->priceText,
+                                                    catalogued->price.ToString(), catalogued->isoCode, catalogued->owned});
+        }
+        if (result) result(true);
+    });
+}
 
 void OsprelWrapper::SendRevenue(const std::string& token, const engine::StoreProduct& product) {
     journal().revenue(token, product.priceValue(), product.isoCode);

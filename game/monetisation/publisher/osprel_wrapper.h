@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct StoreProduct;
 }
 
 namespace hexring {
+
+class ProductBase;
 
 // The bridge from the game's analytics, transaction and privacy requests (the OsprelSignals
 // slots) to the publisher SDK, here the engine's analytics journal. Every event and level record
@@ -29,6 +32,9 @@ public:
     static void Transaction(const std::string& type, std::int64_t amount, std::int64_t finalAmount,
                             const std::string& source);
     static void ShowPrivacyPolicy();
+    // Buys `product` through the purchase manager, one purchase at a time; on success sends its
+    // revenue before `result(true)` lets the product grant itself.
+    static void PurchaseIAPProduct(ProductBase& product, const std::function<void(bool)>& result);
     // The attribution SDK's revenue event for a product bought from the store.
     static void SendRevenue(const std::string& token, const engine::StoreProduct& product);
 
