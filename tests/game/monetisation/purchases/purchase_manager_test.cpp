@@ -180,6 +180,19 @@ TEST_F(PurchaseManagerTest, ReportSequencesReachTheirOwnPurchase) {
     }
 }
 
+// The store forgets a purchase it heard "complete" for, so the grant must be on disk by then,
+// before any frame could save it.
+TEST_F(PurchaseManagerTest, AGrantIsOnDiskBeforeTheStoreHearsComplete) {
+    start();
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "asked for" : "replayed");
+        const int before = savedTickets();
+        if (asked) asset(A).Purchase(false, IAPSourceEnum::Store);
+        EXPECT_EQ(complete(A), StoreListener::Answer::Complete);
+        EXPECT_EQ(savedTickets(), before + 10);
+    }
+}
+
 // The whole way: the product asks, the store answers after its delay, the product grants.
 TEST_F(PurchaseManagerTest, ABoughtProductSendsItsRevenueThenGrantsOnceAndIsOnDisk) {
     start();
