@@ -516,6 +516,43 @@ def ad(c):
     c.poly([(40, 34), (62, 48), (40, 62)], WHITE, OUTLINE, 3)
 
 
+def no_ads(c):
+    ad(c)
+    c.arc(48, 48, 40, 0, 360, OUTLINE, 14)
+    c.arc(48, 48, 40, 0, 360, RED, 8)
+    c.line([(20, 20), (76, 76)], OUTLINE, 14)
+    c.line([(20, 20), (76, 76)], RED, 8)
+
+
+def hand(c, dx, dy, skin):
+    """An open hand, palm towards the viewer, its wrist at the bottom."""
+    for x, top in ((-15, 22), (-5, 14), (5, 14), (15, 20)):
+        c.rect((dx + x - 5, dy + top, dx + x + 5, dy + 54), skin, 5, OUTLINE, 2.5)
+    c.poly([(dx - 20, dy + 56), (dx - 32, dy + 40), (dx - 26, dy + 34), (dx - 12, dy + 46)], skin, OUTLINE, 2.5)
+    c.rect((dx - 21, dy + 44, dx + 21, dy + 72), skin, 12, OUTLINE, 2.5)
+    c.rect((dx - 13, dy + 70, dx + 13, dy + 82), shade(skin, 0.8), 4, OUTLINE, 2.5)
+
+
+def double_hands(c):
+    hand(c, 34, -2, shade("#F1C6A0", 0.8))
+    hand(c, 60, 10, "#F1C6A0")
+    c.poly(star_points(18, 18, 14, 6), GOLD, OUTLINE, 2.5)
+
+
+def frenzy(c):
+    c.circle(48, 48, 40, RED)
+    c.circle(48, 48, 30, shade(RED, 1.2))
+    bolt = [(56, 8), (26, 52), (44, 52), (36, 88), (72, 40), (52, 40), (62, 8)]
+    c.poly(bolt, GOLD, OUTLINE, 3.5)
+
+
+def spinner(c):
+    """A ring with a gap and a bright head, to turn while the store works."""
+    c.arc(48, 48, 34, 0, 360, shade(CARD, 1.2), 12)
+    c.arc(48, 48, 34, -90, 180, GOLD, 12)
+    c.circle(48, 14, 8, WHITE)
+
+
 def arrow_icon(direction, colour):
     tail, head = {"up": ((48, 88), (48, 8)), "right": ((8, 48), (88, 48)), "left": ((88, 48), (8, 48))}[direction]
 
@@ -613,6 +650,8 @@ def icons():
         "icons/settings": gear, "icons/sound_on": sound_on, "icons/sound_off": sound_off,
         "icons/haptics_on": haptics_on, "icons/haptics_off": haptics_off, "icons/privacy": shield,
         "icons/close": close, "icons/lock": lock, "icons/check": check, "icons/ad": ad,
+        "icons/no_ads": no_ads, "icons/double_hands": double_hands, "icons/frenzy": frenzy,
+        "icons/spinner": spinner,
         "icons/arrow_up": arrow_icon("up", GREEN), "icons/arrow_right": arrow_icon("right", WHITE),
         "icons/arrow_left": arrow_icon("left", WHITE),
         "icons/tab_store": tab_store, "icons/tab_spellbook": tab_spellbook, "icons/tab_home": tab_home,

@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
@@ -34,6 +35,8 @@
 #include "game/menus/popups/popup_manager.h"
 #include "game/menus/popups/popup_scale_in.h"
 #include "game/menus/widgets/currency_group_toggler.h"
+#include "game/monetisation/purchases/purchase_manager.h"
+#include "game/run/combat/item_factory.h"
 #include "game/run/entry_scene.h"
 #include "support/child_named.h"
 #include "support/picture.h"
@@ -340,6 +343,19 @@ TEST_F(MenuInWindow, WithThePetsUnlocked) {
     ASSERT_TRUE(pic);
     expectTopBar(*pic, 1.0f);
     expectRaised(*pic, "Pets");
+
+    SCOPED_TRACE("loading");
+    hexring::PurchaseManager::setPurchaseProgress(hexring::PurchaseProgress::Busy);
+    frames(3);
+    const std::optional<Picture> loading = shoot("loading");
+    ASSERT_TRUE(loading);
+    expectTopBar(*loading, kDimmed);
+    const engine::Canvas* canvas = hexring::ItemFactory::LoadingCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const PixelRect panel = onPicture(rectOf(testing_support::descendant(canvas->gameObject(), "Cover/Panel")));
+    const int inset = static_cast<int>(30.0f * box.scale());
+    const int middle = (panel.top + panel.bottom) / 2;
+    EXPECT_TRUE(near(loading->at(panel.left + inset, middle), kSlate, 12.0f)) << describe(loading->at(panel.left + inset, middle));
 }
 
 // Every screen of the menu in a real window: home, each tab pressed on the tab bar, the settings
@@ -347,7 +363,7 @@ TEST_F(MenuInWindow, WithThePetsUnlocked) {
 // in a copy of this program on a virtual display of its own.
 TEST(MenuScreens, ShowTheBarsTheCoinTheRaisedTabAndTheDimmedWorld) {
     if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
-    const std::vector<std::string> screens{"home", "store", "spellbook", "pets", "map", "settings", "popup"};
+    const std::vector<std::string> screens{"home", "store", "spellbook", "pets", "map", "settings", "popup", "loading"};
     std::filesystem::create_directories(kScreens);
     for (const auto& name : screens) std::filesystem::remove(kScreens / (name + ".png"));
 
