@@ -640,6 +640,41 @@ SLICES = {
 GREYED_SLICES = {"ui/tab_disabled", "ui/slice_button_disabled"}
 
 
+# ---------------------------------------------------------------- boss HUD: bar fills and the hit overlay
+
+def bar_fill():
+    """A white bar layer for the HUD to tint: a bright top band over a slightly dimmer body and a darker lower
+    edge, the same all along so that a horizontal fill may cut it anywhere."""
+    width, height = 8, 32
+
+    def draw(c):
+        c.rect((0, 0, width, height), shade(WHITE, 0.82))
+        c.rect((0, 3, width, 10), WHITE)
+        c.rect((0, height - 6, width, height), shade(WHITE, 0.62))
+
+    return draw, (width, height), None
+
+
+def hit_vignette():
+    """White, clear in the middle and thickening towards the edges: stretched over the screen and tinted, the
+    hit overlay leaves the fight visible in its centre."""
+    width, height = 90, 160
+
+    def draw(c):
+        pixels = c.image.load()
+        for y in range(c.image.height):
+            for x in range(c.image.width):
+                dx = (x + 0.5) / c.image.width * 2 - 1
+                dy = (y + 0.5) / c.image.height * 2 - 1
+                edge = min(1.0, max(0.0, (math.hypot(dx, dy) - 0.45) / 0.75))
+                pixels[x, y] = (255, 255, 255, int(255 * edge ** 1.5))
+
+    return draw, (width, height), None
+
+
+SLICES.update({"ui/bar_fill": bar_fill(), "ui/hit_vignette": hit_vignette()})
+
+
 # ---------------------------------------------------------------- the table of every sprite
 
 def icons():

@@ -39,9 +39,8 @@
 #include "game/run/combat/item_factory.h"
 #include "game/run/entry_scene.h"
 #include "support/child_named.h"
+#include "support/game_window.h"
 #include "support/picture.h"
-#include "support/shell_command.h"
-#include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
 namespace {
@@ -128,47 +127,18 @@ testing::AssertionResult dimmedOver(const Picture& pic, const Picture& reference
 // The game in a real window on the virtual display, driven by mouse events in the window's own
 // queue as a player's taps come, stepped by hand a 60th of a second a frame; each screen is kept
 // as a PNG in the build's screens folder.
-class MenuInWindow : public ::testing::Test {
+class MenuInWindow : public testing_support::GameInWindow {
 protected:
-    void SetUp() override {
-        if (!std::getenv(kInWindowFlag)) GTEST_SKIP() << "runs inside MenuScreens' virtual display only";
-        engine::Log::setStderrLevel(engine::LogLevel::Error);
-        engine.emplace(1);
-        engine->setPersistentDataPath(folder / "data");
-        engine->resources().setRoot(HEXRING_CONTENT_DIR);
-        hexring::GameScenes::RegisterAll(engine->scenes());
-    }
-    void TearDown() override {
-        window.reset();
-        if (engine) engine->quit();
-        engine.reset();
-    }
+    MenuInWindow() : GameInWindow(kInWindowFlag, "MenuScreens") {}
 
     // Opens the window and runs the load until the menu shows with the loading screen gone.
     void openMenu() {
-        frontend::Frontend::Settings settings;
-        settings.display.width = 540;
-        settings.display.height = 960;
-        settings.sound = false;
-        settings.keepFrames = true;
-        std::string error;
-        window = frontend::Frontend::open(*engine, settings, error);
-        ASSERT_NE(window, nullptr) << error;
-        engine->startUp();
+        ASSERT_NO_FATAL_FAILURE(openWindow());
         for (int i = 0; i < 900 && !hexring::BottomNavBar::Instance; ++i) frame();
         ASSERT_TRUE(hexring::BottomNavBar::Instance) << "the game scene's menu never came";
         frames(framesFor(hexring::EntryScene::DissolveSeconds) + 10);
         menu = hexring::BottomNavBar::Instance->gameObject().parent();
         ASSERT_NE(menu, nullptr);
-    }
-
-    void frame() {
-        window->pollEvents();
-        engine->step(kFrame);
-        window->present();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
     }
 
     // A left click: press, a frame, release, a frame.
@@ -264,9 +234,6 @@ protected:
         return {{4, below + 8}, {pic.width - 5, below + 8}, {4, below + 24}, {pic.width - 5, below + 24}};
     }
 
-    testing_support::TemporaryFolder folder{"hexring-screens"};
-    std::optional<engine::Engine> engine;
-    std::unique_ptr<frontend::Frontend> window;
     engine::GameObject* menu = nullptr;
     frontend::Letterbox box;
 };
@@ -367,14 +334,8 @@ TEST(MenuScreens, ShowTheBarsTheCoinTheRaisedTabAndTheDimmedWorld) {
     std::filesystem::create_directories(kScreens);
     for (const auto& name : screens) std::filesystem::remove(kScreens / (name + ".png"));
 
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const char* session : {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked"}) {
-        SCOPED_TRACE(session);
-        const auto r = testing_support::runShell(testing_support::onVirtualDisplay(std::string(kInWindowFlag) + "=1") + self +
-                                                 " --gtest_filter=" + session + " 2>&1");
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(r.output.find("SKIPPED"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+        testing_support::runInWindow(kInWindowFlag, session);
     }
     for (const auto& name : screens) EXPECT_TRUE(std::filesystem::exists(kScreens / (name + ".png"))) << name;
 }

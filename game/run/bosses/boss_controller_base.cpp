@@ -20,6 +20,7 @@
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
 #include "game/foundation/spells/spell_data_so.h"
+#include "game/menus/boss_hud/boss_ui.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/run/bosses/boss_chest_animation.h"
 #include "game/run/bosses/boss_manager.h"
@@ -108,7 +109,12 @@ void BossControllerBase::Init() {
     _time = unscaledNow() - attackInterval + 1.0f;
     _isActive = true;
     _maxHealth = _health = ringPower() * healthMultiplier();
+    ShowHealth();
     _followPlayer = true;
+}
+
+void BossControllerBase::ShowHealth() const {
+    if (BossUI* hud = BossSignals::GetBossUI()) hud->SetBossHealthBar(_health, _maxHealth);
 }
 
 void BossControllerBase::update() {
@@ -142,6 +148,7 @@ void BossControllerBase::Damage(float damage) {
     // A debug kill after the death, or before the fight, must not end a level again.
     if (!_isActive || !TakesDamage()) return;
     _health = std::max(_health - damage, 0.0f);
+    ShowHealth();
     if (_health <= 0.0f) {
         _isActive = false;
         kelvaro::ExtTask::NoWait(Death());

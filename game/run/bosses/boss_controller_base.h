@@ -126,6 +126,8 @@ protected:
 
 private:
     void Flash();
+    // On the boss HUD's bar, when there is a HUD.
+    void ShowHealth() const;
     void LevelCreated();
     // The chest the killed boss gives, read before the kill is counted.
     static std::optional<ChestType> WonChest(int bossIndex);

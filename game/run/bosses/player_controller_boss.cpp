@@ -10,6 +10,7 @@
 #include "engine/signals/delegate.h"
 #include "game/foundation/signals/boss_signals.h"
 #include "game/foundation/signals/game_signals.h"
+#include "game/menus/boss_hud/boss_ui.h"
 
 namespace hexring {
 namespace {
@@ -32,11 +33,18 @@ void PlayerControllerBoss::onDestroy() {
 }
 
 void PlayerControllerBoss::StateChange(StateEnum, StateEnum newState) {
-    if (newState == StateEnum::BossState) _health = maxHealth;
+    if (newState != StateEnum::BossState) return;
+    _health = maxHealth;
+    ShowHealth();
+}
+
+void PlayerControllerBoss::ShowHealth() const {
+    if (BossUI* hud = BossSignals::GetBossUI()) hud->SetPlayerHealthBar(_health, maxHealth);
 }
 
 void PlayerControllerBoss::Damage(float damage) {
     _health = std::max(_health - damage, MinHealth);
+    ShowHealth();
     BossSignals::OnPlayerTakeDamage.raise(damage);
 }
 

@@ -39,6 +39,8 @@ protected:
 
 private:
     PlayerControllerBoss* Self() { return this; }
+    // On the boss HUD's bar, when there is a HUD.
+    void ShowHealth() const;
 
     float _health = 0.0f;
     engine::Vector3 _velocity;

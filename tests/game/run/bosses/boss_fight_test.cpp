@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/data/object_document.h"
+#include "engine/data/template.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/rendering/mesh_renderer.h"
@@ -16,6 +19,9 @@
 #include "game/progression/chests/chest_manager.h"
 #include "game/progression/chests/chest_reward_data_so.h"
 #include "game/run/bosses/animation_event_receiver.h"
+#include "game/menus/boss_hud/boss_fight_hit_effect_ui.h"
+#include "game/menus/boss_hud/boss_ui.h"
+#include "game/menus/boss_hud/health_bar.h"
 #include "game/run/bosses/boss_controller_base.h"
 #include "support/child_named.h"
 #include "game/run/bosses/boss_fixture.h"
@@ -270,6 +276,39 @@ TEST_F(BossFight, ThePlayerIsHitDownToATenthAndNoLower) {
     EXPECT_EQ(left, (std::vector<float>{2.0f, 1.0f, 0.1f, 0.1f}));
     EXPECT_EQ(playerHits, (std::vector<float>{1, 1, 1, 1}));
     EXPECT_EQ(hexring::BossSignals::GetPlayerController(), &fighter());
+}
+
+TEST_F(BossFight, TheHudsBarsFollowTheBossAndThePlayerAndTheDeathHidesTheHud) {
+    std::filesystem::create_directories(content.root() / "UI");
+    content.copyShipped("UI/BossHud.json");
+    const auto* hudTemplate = e().resources().load<engine::Template>("UI/BossHud");
+    ASSERT_NE(hudTemplate, nullptr);
+    engine::GameObject& hud = engine::ObjectDocument::instantiate(hudTemplate->document());
+    step();
+    auto bar = [&](const char* which) -> hexring::HealthBar& {
+        return *testing_support::descendant(hud, std::string("Bars/") + which + "/Bar").getComponent<hexring::HealthBar>();
+    };
+    engine::GameObject& overlay = child(hud, "DamageEffect");
+
+    fight();
+    seconds(hexring::HealthBar::SlideSeconds + 0.1);
+    EXPECT_FLOAT_EQ(bar("Boss").damageFill->fillAmount(), 1.0f);
+    EXPECT_EQ(bar("Boss").txtHealthPercent->text(), "100.0%");
+    EXPECT_EQ(bar("Player").txtHealthPercent->text(), "100.0%");
+    EXPECT_TRUE(overlay.activeInHierarchy());
+
+    static_cast<void>(shoot(30));
+    EXPECT_FLOAT_EQ(bar("Boss").damageFill->fillAmount(), 0.75f);
+    fighter().Damage(1.0f);
+    EXPECT_NEAR(bar("Player").damageFill->fillAmount(), 2.0f / 3.0f, 1e-5f);
+    seconds(hexring::HealthBar::SlideSeconds + 0.1);
+    EXPECT_EQ(bar("Boss").txtHealthPercent->text(), "75.0%");
+    EXPECT_EQ(bar("Player").txtHealthPercent->text(), "66.7%");
+
+    static_cast<void>(shoot(90));
+    EXPECT_FLOAT_EQ(bar("Boss").damageFill->fillAmount(), 0.0f);
+    EXPECT_FALSE(overlay.activeInHierarchy());
+    EXPECT_FALSE(child(hud, "Bars").activeInHierarchy());
 }
 
 }  // namespace
