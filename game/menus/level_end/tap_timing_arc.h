@@ -26,7 +26,8 @@ public:
     static constexpr int PurchasedSlot = 3;
 
     engine::AssetRef<LevelEndClaimRemoteConfig> config;
-    // The needle's pivot.
+    // The needle's pivot. Its z turn leans the needle towards -x, while the angle grows towards +x:
+    // the screen mirrors the pivot's parent so that the needle points at the target.
     engine::Ref<engine::GameObject> rotationObj;
     // The sweeping target the needle points at.
     engine::Ref<engine::GameObject> targetObj;
