@@ -86,6 +86,7 @@ void Engine::step(double dt) {
     runPhase(FramePhase::EndOfFrame);
     _preferences.saveIfDirty();
     _tasks.reapZombies();
+    _keyboard.endFrame();
     _world.endFrame();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/cameras/camera_system.h"
 #include "engine/data/preferences.h"
 #include "engine/data/resources.h"
+#include "engine/input/keyboard.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/rendering/render_settings.h"
@@ -68,6 +69,8 @@ public:
     ObjectPool& pool() { return _pool; }
     Audio& audio() { return _audio; }
     Haptics& haptics() { return _haptics; }
+    // Fed by the window; its presses last until the frame they fall in ends.
+    Keyboard& keyboard() { return _keyboard; }
     // The publisher SDK's remote configuration; its loaded event follows the first scene load.
     RemoteConfig& remoteConfig() { return _remoteConfig; }
     AnimationSystem& animation() { return _animation; }
@@ -145,6 +148,7 @@ private:
     ObjectPool _pool;
     Audio _audio{_clock, _resources};
     Haptics _haptics;
+    Keyboard _keyboard;
     RemoteConfig _remoteConfig;
     AnimationSystem _animation;
     CameraSystem _cameras;

@@ -1,9 +1,20 @@
 #include "frontend/input_bridge.h"
 
+#include <optional>
+
 #include "engine/engine.h"
+#include "engine/input/key.h"
 #include "engine/ui/event_system.h"
 
 namespace frontend {
+namespace {
+
+std::optional<engine::Key> letterKey(SDL_Keycode code) {
+    if (code < SDLK_a || code > SDLK_z) return std::nullopt;
+    return static_cast<engine::Key>(code - SDLK_a);
+}
+
+}  // namespace
 
 void InputBridge::handle(const SDL_Event& event, const Letterbox& letterbox, engine::Vector2 window, bool pointerOverPanel) {
     switch (event.type) {
@@ -14,6 +25,10 @@ void InputBridge::handle(const SDL_Event& event, const Letterbox& letterbox, eng
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE) _engine.requestQuit();
             if (event.key.keysym.sym == SDLK_F1) _panelToggle = true;
+            if (const auto key = letterKey(event.key.keysym.sym)) _engine.keyboard().press(*key);
+            break;
+        case SDL_KEYUP:
+            if (const auto key = letterKey(event.key.keysym.sym)) _engine.keyboard().release(*key);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

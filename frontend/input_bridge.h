@@ -16,7 +16,8 @@ namespace frontend {
 // Turns the window's events into the engine's: the left mouse button and touches become pointer
 // presses, moves and releases on the UI's event system (the path the tests and the bot use), in
 // screen units through the letterbox; closing the window or Escape asks the engine to quit; F1
-// asks for the debug panel; focus and minimising reach the application's focus and pause hooks.
+// asks for the debug panel; letter keys reach the engine's keyboard; focus and minimising reach
+// the application's focus and pause hooks.
 class InputBridge {
 public:
     explicit InputBridge(engine::Engine& engine) : _engine(engine) {}

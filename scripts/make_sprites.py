@@ -640,6 +640,7 @@ SLICES = {
 GREYED_SLICES = {"ui/tab_disabled", "ui/slice_button_disabled"}
 
 
+<<<<<<< HEAD
 # ---------------------------------------------------------------- boss HUD: bar fills and the hit overlay
 
 def bar_fill():
@@ -673,6 +674,58 @@ def hit_vignette():
 
 
 SLICES.update({"ui/bar_fill": bar_fill(), "ui/hit_vignette": hit_vignette()})
+=======
+# ---------------------------------------------------------------- the level-end screen's timing needle
+
+# The arc's slots, in degrees from straight up towards +x, left to right, with their colours; the
+# screen's slot angles (content/UI/LevelEnd.json) are the inner boundaries.
+NEEDLE_SLOTS = [(-60, -36, GREEN), (-36, -12, BLUE), (-12, 12, GOLD), (12, 36, BLUE), (36, 60, GREEN)]
+NEEDLE_ARC_OUTER, NEEDLE_ARC_INNER, NEEDLE_ARC_MARGIN = 520, 370, 6
+NEEDLE_ARC_SIZE = (914, 347)  # the needle's pivot lies 179 below the sprite's bottom edge, on its centre line
+
+
+def needle_arc(c):
+    cx, cy = NEEDLE_ARC_SIZE[0] / 2, NEEDLE_ARC_OUTER + NEEDLE_ARC_MARGIN
+
+    def at(angle, r):
+        return (cx + r * math.sin(math.radians(angle)), cy - r * math.cos(math.radians(angle)))
+
+    for start, end, colour in NEEDLE_SLOTS:
+        # A small gap between slots, which the outline fills.
+        a0, a1 = start + 0.6, end - 0.6
+        steps = 24
+        outer = [at(a0 + (a1 - a0) * i / steps, NEEDLE_ARC_OUTER) for i in range(steps + 1)]
+        inner = [at(a1 - (a1 - a0) * i / steps, NEEDLE_ARC_INNER) for i in range(steps + 1)]
+        c.poly(outer + inner, colour)
+        band = [at(a0 + (a1 - a0) * i / steps, NEEDLE_ARC_OUTER - 10) for i in range(steps + 1)]
+        c.line(band, shade(colour, 1.25), 6)
+
+
+def needle(c):
+    c.poly([(20, 4), (31, 376), (9, 376)], WHITE)
+    c.circle(20, 382, 16, WHITE)
+    c.circle(20, 382, 7, PALE)
+
+
+def needle_hub(c):
+    c.circle(48, 48, 32, GOLD_DARK)
+    c.circle(48, 48, 14, GOLD)
+
+
+def needle_target(c):
+    c.poly([(48, 18), (78, 48), (48, 78), (18, 48)], GOLD)
+    c.circle(48, 48, 10, WHITE)
+
+
+def needle_sprites():
+    out = {}
+    for name, draw, size in (("ui/needle_arc", needle_arc, NEEDLE_ARC_SIZE), ("ui/needle", needle, (40, 400)),
+                             ("ui/needle_hub", needle_hub, (ICON, ICON)), ("ui/needle_target", needle_target, (ICON, ICON))):
+        c = Canvas(*size)
+        draw(c)
+        out[name] = (c.finish(), None)
+    return out
+>>>>>>> levelend
 
 
 # ---------------------------------------------------------------- the table of every sprite
@@ -727,6 +780,7 @@ def sprites():
         draw(c)
         image = c.finish(outline=False)
         out[name] = (disabled(image) if name in GREYED_SLICES else image, border)
+    out.update(needle_sprites())
     return out
 
 

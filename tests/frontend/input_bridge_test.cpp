@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/input/keyboard.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_fixture.h"
 #include "frontend/input_bridge.h"
@@ -46,10 +47,11 @@ protected:
         ev.tfinger.y = fraction.y;
         return ev;
     }
-    static SDL_Event key(SDL_Keycode code) {
+    static SDL_Event key(SDL_Keycode code, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0) {
         SDL_Event ev{};
-        ev.type = SDL_KEYDOWN;
+        ev.type = type;
         ev.key.keysym.sym = code;
+        ev.key.repeat = repeat;
         return ev;
     }
     static SDL_Event window_(Uint8 what) {
@@ -133,6 +135,25 @@ TEST_F(InputBridges, KeysAndWindowEventsReachTheApplication) {
 
     send(key(SDLK_ESCAPE));
     EXPECT_TRUE(e().quitRequested());
+}
+
+// Letters reach the engine's keyboard for the frame they fall in; other keys do not.
+TEST_F(InputBridges, LetterKeysAreHeldAndPressedOnTheEnginesKeyboard) {
+    const engine::Keyboard& keys = e().keyboard();
+    send(key(SDLK_x));
+    send(key(SDLK_F1));
+    EXPECT_TRUE(keys.isDown(engine::Key::X));
+    EXPECT_TRUE(keys.wasPressedThisFrame(engine::Key::X));
+    EXPECT_FALSE(keys.isDown(engine::Key::A));
+    step();
+    send(key(SDLK_x, SDL_KEYDOWN, 1));
+    EXPECT_FALSE(keys.wasPressedThisFrame(engine::Key::X));
+    send(key(SDLK_x, SDL_KEYUP));
+    EXPECT_FALSE(keys.isDown(engine::Key::X));
+    send(key(SDLK_a));
+    EXPECT_TRUE(keys.wasPressedThisFrame(engine::Key::A));
+    send(key(SDLK_z));
+    EXPECT_TRUE(keys.isDown(engine::Key::Z));
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 #include "frontend/letterbox.h"
 #include "game/foundation/config/assets/pet_remote_config.h"
 #include "game/foundation/data/player_prefs_keys.h"
+#include "game/foundation/signals/game_signals.h"
 #include "game/game_scenes.h"
+#include "game/menus/level_end/level_completed_ui.h"
 #include "game/menus/navbar/bottom_nav_bar.h"
 #include "game/menus/navbar/default_nav_bar_button.h"
 #include "game/menus/popups/fixture_popup.h"
@@ -36,6 +38,9 @@
 #include "game/menus/popups/popup_scale_in.h"
 #include "game/menus/widgets/currency_group_toggler.h"
 #include "game/monetisation/purchases/purchase_manager.h"
+#include "game/progression/wallets/economy_manager.h"
+#include "game/progression/wallets/skip_ads_manager.h"
+#include "game/progression/wallets/tome_currency_manager.h"
 #include "game/run/combat/item_factory.h"
 #include "game/run/entry_scene.h"
 #include "support/child_named.h"
@@ -325,16 +330,49 @@ TEST_F(MenuInWindow, WithThePetsUnlocked) {
     EXPECT_TRUE(near(loading->at(panel.left + inset, middle), kSlate, 12.0f)) << describe(loading->at(panel.left + inset, middle));
 }
 
+// A run stopped in the field with coins and tomes earned: the level-end screen under the top bar,
+// the needle held on the middle slot; then a ticket claim and its earned line.
+TEST_F(MenuInWindow, AtTheLevelEnd) {
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    hexring::SkipAdsManager::AddSkipAds(3, "test");
+    ASSERT_NO_FATAL_FAILURE(clickOn(inMenu("Panels/Home/TapToPlay")));
+    frames(30);
+    hexring::EconomyManager* economy = hexring::EconomyManager::Instance();
+    ASSERT_NE(economy, nullptr);
+    economy->incomeForLevel = 1240;
+    hexring::TomeCurrencyManager::AddTomeSave("test", 2);
+    hexring::TomeCurrencyManager::AddTome(2);
+    hexring::GameSignals::EndGame(false, 2);
+    frames(framesFor(1.0) + 2);
+    hexring::LevelCompletedUI* screen = engine->findObjectOfType<hexring::LevelCompletedUI>();
+    ASSERT_NE(screen, nullptr);
+    hexring::TapTimingBase* needle = screen->multiplierTapTiming.get();
+    ASSERT_NE(needle, nullptr);
+    for (int i = 0; i < 200 && needle->value != 2; ++i) frame();
+    needle->Stop();
+    frames(12);
+    const std::optional<Picture> open = shoot("levelend");
+    ASSERT_TRUE(open);
+    expectTopBar(*open, 1.0f);
+
+    ASSERT_NO_FATAL_FAILURE(clickOn(screen->btnClaimSkipAds->gameObject()));
+    frames(framesFor(0.5));
+    const std::optional<Picture> claimed = shoot("levelend_claimed");
+    ASSERT_TRUE(claimed);
+    expectTopBar(*claimed, 1.0f);
+}
+
 // Every screen of the menu in a real window: home, each tab pressed on the tab bar, the settings
 // and a popup over the home tab, each kept as a PNG in the build's screens folder. The window runs
 // in a copy of this program on a virtual display of its own.
 TEST(MenuScreens, ShowTheBarsTheCoinTheRaisedTabAndTheDimmedWorld) {
     if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
-    const std::vector<std::string> screens{"home", "store", "spellbook", "pets", "map", "settings", "popup", "loading"};
+    const std::vector<std::string> screens{"home",     "store",   "spellbook", "pets",           "map",
+                                           "settings", "popup",   "loading",   "levelend", "levelend_claimed"};
     std::filesystem::create_directories(kScreens);
     for (const auto& name : screens) std::filesystem::remove(kScreens / (name + ".png"));
 
-    for (const char* session : {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked"}) {
+    for (const char* session : {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked", "MenuInWindow.AtTheLevelEnd"}) {
         testing_support::runInWindow(kInWindowFlag, session);
     }
     for (const auto& name : screens) EXPECT_TRUE(std::filesystem::exists(kScreens / (name + ".png"))) << name;
