@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "frontend/frontend.h"
+#include "frontend/letterbox.h"
+#include "game/game_scenes.h"
+#include "game/menus/navbar/bottom_nav_bar.h"
+#include "game/run/entry_scene.h"
+#include "support/temporary_folder.h"
+
+namespace testing_support {
+
+// The game in a real window on the virtual display, driven by mouse events in the window's own
+// queue as a player's taps come, stepped by hand a 60th of a second a frame. It runs only in the
+// copy of the test program started with `flag` set (see onVirtualDisplay).
+class GameInWindow : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit GameInWindow(const char* flag, const char* folderName) : _flag(flag), folder(folderName) {}
+
+    void SetUp() override {
+        if (!std::getenv(_flag)) GTEST_SKIP() << "runs inside its own virtual display only";
+        engine::Log::setStderrLevel(engine::LogLevel::Error);
+        engine.emplace(1);
+        engine->setPersistentDataPath(folder / "data");
+        engine->resources().setRoot(HEXRING_CONTENT_DIR);
+        hexring::GameScenes::RegisterAll(engine->scenes());
+    }
+    void TearDown() override {
+        window.reset();
+        if (engine) engine->quit();
+        engine.reset();
+    }
+
+    static int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)); }
+
+    // Opens the window and runs the load until the menu shows with the loading screen gone.
+    void openMenu() {
+        frontend::Frontend::Settings settings;
+        settings.display.width = 540;
+        settings.display.height = 960;
+        settings.sound = false;
+        settings.keepFrames = true;
+        std::string error;
+        window = frontend::Frontend::open(*engine, settings, error);
+        ASSERT_NE(window, nullptr) << error;
+        engine->startUp();
+        for (int i = 0; i < 900 && !hexring::BottomNavBar::Instance; ++i) frame();
+        ASSERT_TRUE(hexring::BottomNavBar::Instance) << "the game scene's menu never came";
+        frames(framesFor(hexring::EntryScene::DissolveSeconds) + 10);
+        menu = hexring::BottomNavBar::Instance->gameObject().parent();
+        ASSERT_NE(menu, nullptr);
+    }
+
+    void frame() {
+        window->pollEvents();
+        engine->step(kFrame);
+        window->present();
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+
+    // A left click: press, a frame, release, a frame.
+    void click(engine::Vector2 screenPoint) {
+        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(sdlWindow, nullptr);
+        int width = 0, height = 0;
+        SDL_GetWindowSize(sdlWindow, &width, &height);
+        const frontend::Letterbox letterbox({static_cast<float>(width), static_cast<float>(height)}, engine::Screen::size());
+        const engine::Vector2 at = letterbox.toWindow(screenPoint);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(sdlWindow);
+            event.button.which = 0;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(std::lround(at.x));
+            event.button.y = static_cast<int>(std::lround(at.y));
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            frame();
+        }
+    }
+    void clickOn(engine::GameObject& object) {
+        ASSERT_NO_FATAL_FAILURE(click(object.getComponent<engine::RectTransform>()->screenRect().center()));
+    }
+
+private:
+    const char* _flag;
+
+protected:
+    TemporaryFolder folder;
+    std::optional<engine::Engine> engine;
+    std::unique_ptr<frontend::Frontend> window;
+    engine::GameObject* menu = nullptr;
+};
+
+}  // namespace testing_support
