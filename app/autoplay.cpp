@@ -8,7 +8,10 @@
 #include "app/gate_lane_choice.h"
 #include "app/output_line.h"
 #include "engine/engine.h"
+#include "engine/services/ad_overlay.h"
+#include "engine/services/ad_service.h"
 #include "engine/signals/delegate.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
@@ -16,6 +19,7 @@
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
+#include "game/menus/level_end/level_completed_ui.h"
 #include "game/menus/navbar/bottom_nav_bar.h"
 #include "game/progression/wallets/economy_manager.h"
 #include "game/run/bosses/boss_manager.h"
@@ -50,6 +54,14 @@ std::optional<engine::Vector2> homeTabToPress() {
         if (rect) return rect->screenRect().center();
     }
     return std::nullopt;
+}
+
+// Where a tap lands on a button; none while it is hidden.
+std::optional<engine::Vector2> centreOf(const engine::Button& button) {
+    if (!button.gameObject().activeInHierarchy()) return std::nullopt;
+    const auto* rect = button.getComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    return rect->screenRect().center();
 }
 
 }  // namespace
@@ -128,33 +140,32 @@ void Autoplay::OnEndGame(bool success) {
 void Autoplay::afterFrame(engine::Engine& engine) {
     if (_finished) return;
     LevelManager* level = LevelManager::Instance();
-    if (!level) return;
+    // The level's line goes out once the game has moved on, so it holds what the level-end screen paid.
+    if (_ended && !_reported && level != _level.get()) handOver(engine);
+    if (_finished || !level) return;
     if (level != _level.get()) beginLevel(engine, *level);
 
     const double seconds = engine.clock().time() - _levelStart;
-    if (_ended) {
-        if (_pauseLeft == PauseFrames) {
-            release();
-            report(_success ? "boss_killed" : "stopped", seconds);
-            if (_finished) return;
-            if (++_played >= _levels) {
-                _finished = true;
-                return;
-            }
-        }
-        if (--_pauseLeft <= 0) level->RestartLevel();
-        return;
-    }
-
     InputManager* input = InputManager::Instance();
     const StateEnum state = input ? input->CurrentStateEnum() : StateEnum::None;
     const StateEnum before = _lastState;
-    _lastState = state;
+    if (!_ended) _lastState = state;
     if (seconds >= _levelTimeout) {
         release();
         report("timeout", seconds);
         _exitStatus = 1;
         _finished = true;
+        return;
+    }
+    // An ad takes every pointer: nothing is tapped through it but its own close button.
+    if (const engine::AdOverlay* ad = engine.ads().overlay()) {
+        closeAd(*ad);
+        return;
+    }
+    if (_ended) {
+        // A boss kill reloads the scene by itself; a stopped run waits for its screen.
+        if (_success) release();
+        else leaveLevelEnd(engine);
         return;
     }
     // The loading screen covers everything until it has dissolved.
@@ -186,6 +197,42 @@ void Autoplay::afterFrame(engine::Engine& engine) {
     }
 }
 
+void Autoplay::handOver(engine::Engine& engine) {
+    _reported = true;
+    report(_success ? "boss_killed" : "stopped", engine.clock().time() - _levelStart);
+    if (_finished) return;
+    if (++_played >= _levels) _finished = true;
+}
+
+void Autoplay::closeAd(const engine::AdOverlay& ad) {
+    // Headless the ad ends by itself; in the window its close button shows when the countdown ends.
+    const engine::Button* close = ad.countdownEnded() ? ad.closeButton() : nullptr;
+    if (!close || _pressed) {
+        release();
+        return;
+    }
+    if (const std::optional<engine::Vector2> at = centreOf(*close)) press(*at);
+}
+
+void Autoplay::leaveLevelEnd(engine::Engine& engine) {
+    if (_pressed) {
+        release();
+        return;
+    }
+    const LevelCompletedUI* screen = engine.findObjectOfType<LevelCompletedUI>();
+    if (!screen || !screen->_initialized) return;
+    // The rewarded claim once, while a multiplier shows; then, or without one, the next level.
+    const engine::Button* claim = screen->btnClaim.get();
+    const engine::GameObject* multipliers = screen->multiplierPanel.get();
+    const bool offered = claim && multipliers && multipliers->activeInHierarchy() && claim->isInteractable();
+    const engine::Button* target = !_claimTried && offered ? claim : screen->btnNextLevel.get();
+    if (!target || !target->isInteractable()) return;
+    if (const std::optional<engine::Vector2> at = centreOf(*target)) {
+        press(*at);
+        if (target == claim) _claimTried = true;
+    }
+}
+
 void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _level = engine::Ref<LevelManager>(level);
     _shownLevel = LevelManager::AnalyticsLevel();
@@ -198,8 +245,9 @@ void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {
     _tapped = false;
     _pressingHomeTab = false;
     _ended = false;
+    _reported = false;
+    _claimTried = false;
     _success = false;
-    _pauseLeft = PauseFrames;
     _pressed = false;
     _thrownAtTap.reset();
     _thrownAtEnd.reset();

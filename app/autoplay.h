@@ -12,6 +12,7 @@
 #include "game/foundation/signals/state_enum.h"
 
 namespace engine {
+class AdOverlay;
 class Engine;
 }
 
@@ -22,16 +23,14 @@ class LevelManager;
 
 // The bot of `--autoplay`: plays like a person through the same pointer input, taps to play,
 // holds a drag to steer to the lane of the best gate ahead, holds the joystick to one side in the
-// boss arena and moves on when a level ends. One JSON line per level goes to `out`.
+// boss arena and, after a stopped run, claims the level-end screen's multiplier by a rewarded ad and
+// goes on. It never taps through an ad but for its close button. One JSON line per level goes to `out`.
 class Autoplay {
 public:
     // A hand moves at most this many screen units a frame.
     static constexpr float MaxDragPerFrame = 40.0f;
     // How far to the side the bot holds the arena's joystick, in screen units.
     static constexpr float CircleDrag = 120.0f;
-    // Frames the bot waits after a level ends before it moves on.
-    static constexpr int PauseFrames = 30;
-
     Autoplay(int levels, double levelTimeout, std::FILE* out);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
@@ -45,6 +44,11 @@ public:
 
 private:
     void beginLevel(engine::Engine& engine, LevelManager& level);
+    // The ended level's line, once the next level (or its scene load) has taken over.
+    void handOver(engine::Engine& engine);
+    void closeAd(const engine::AdOverlay& ad);
+    // On the level-end screen: the rewarded claim, then the next level.
+    void leaveLevelEnd(engine::Engine& engine);
     void report(const char* result, double seconds);
     void steer(engine::Engine& engine);
     void circle();
@@ -78,7 +82,8 @@ private:
     bool _pressingHomeTab = false;
     bool _ended = false;
     bool _success = false;
-    int _pauseLeft = 0;
+    bool _reported = false;
+    bool _claimTried = false;
 
     bool _pressed = false;
     engine::Vector2 _pointer;

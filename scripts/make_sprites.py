@@ -640,7 +640,6 @@ SLICES = {
 GREYED_SLICES = {"ui/tab_disabled", "ui/slice_button_disabled"}
 
 
-<<<<<<< HEAD
 # ---------------------------------------------------------------- boss HUD: bar fills and the hit overlay
 
 def bar_fill():
@@ -674,7 +673,8 @@ def hit_vignette():
 
 
 SLICES.update({"ui/bar_fill": bar_fill(), "ui/hit_vignette": hit_vignette()})
-=======
+
+
 # ---------------------------------------------------------------- the level-end screen's timing needle
 
 # The arc's slots, in degrees from straight up towards +x, left to right, with their colours; the
@@ -725,7 +725,53 @@ def needle_sprites():
         draw(c)
         out[name] = (c.finish(), None)
     return out
->>>>>>> levelend
+
+
+# ---------------------------------------------------------------- run HUD: the wand bar's track and fill, the slot pips, the scroll
+
+HUD_RADIUS = 14
+
+
+def hud_slice(face, radius=HUD_RADIUS, rim=RIM):
+    """A flat rounded bar with an outline, sliced so any length keeps its round ends."""
+    border = {"left": radius + rim, "right": radius + rim, "top": radius + rim, "bottom": radius + rim}
+    width, height = border["left"] + border["right"] + 4, border["top"] + border["bottom"] + 4
+
+    def draw(c):
+        c.rect((0, 0, width, height), OUTLINE, radius + rim)
+        c.rect((rim, rim, width - rim, height - rim), face, radius)
+
+    return draw, (width, height), border
+
+
+def hud_pip(c):
+    """A slot pip at its drawn size (64 x 28): drawn white, tinted by the HUD."""
+    c.rect((0, 0, 64, 28), WHITE, 10)
+
+
+def scroll(c):
+    """A rolled spell scroll: the wand bar's progress mark."""
+    c.rect((22, 20, 74, 76), "#F4E3C1", 6, OUTLINE)
+    for y in (34, 46, 58):
+        c.line([(32, y), (64, y)], shade(GOLD_DARK, 0.8), 3)
+    c.rect((14, 12, 82, 24), GOLD_DARK, 6, OUTLINE)
+    c.rect((14, 72, 82, 84), GOLD_DARK, 6, OUTLINE)
+
+
+def run_hud_sprites():
+    out = {}
+    for name, face in (("ui/hud_track", shade(SLATE, 0.7)), ("ui/hud_fill", PURPLE)):
+        draw, (width, height), border = hud_slice(face)
+        c = Canvas(width, height)
+        draw(c)
+        out[name] = (c.finish(outline=False), border)
+    c = Canvas(64, 28)
+    hud_pip(c)
+    out["ui/hud_pip"] = (c.finish(outline=False), None)
+    c = Canvas()
+    scroll(c)
+    out["icons/scroll"] = (c.finish(), None)
+    return out
 
 
 # ---------------------------------------------------------------- the table of every sprite
@@ -781,6 +827,7 @@ def sprites():
         image = c.finish(outline=False)
         out[name] = (disabled(image) if name in GREYED_SLICES else image, border)
     out.update(needle_sprites())
+    out.update(run_hud_sprites())
     return out
 
 

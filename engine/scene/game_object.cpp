@@ -124,6 +124,32 @@ void GameObject::place(GameObject* parent, Scene* scene, bool worldPositionStays
     if (activityMayChange) Engine::current().world().reconcile(*this);
 }
 
+namespace {
+
+std::size_t indexIn(const std::vector<std::shared_ptr<GameObject>>& siblings, const GameObject& object) {
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    return static_cast<std::size_t>(it - siblings.begin());
+}
+
+}  // namespace
+
+std::size_t GameObject::siblingIndex() const {
+    if (_parent) return indexIn(_parent->_children, *this);
+    const Scene* s = scene();
+    return s ? indexIn(s->roots(), *this) : 0;
+}
+
+void GameObject::setAsLastSibling() {
+    if (isDestroyed()) return;
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
+        if (it != siblings.end()) std::rotate(it, std::next(it), siblings.end());
+    } else if (Scene* s = scene()) {
+        if (auto self = s->removeRoot(*this)) s->addRoot(std::move(self));
+    }
+}
+
 void GameObject::dontDestroyOnLoad() { root().moveToScene(Engine::current().scenes().persistentScene(), false); }
 
 }  // namespace engine

@@ -103,6 +103,10 @@ public:
     GameObject* parent() const { return _parent; }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return _children; }
     void setParent(GameObject* parent, bool worldPositionStays = true);
+    // The place among the parent's children (or the scene's roots); draw and layout order follow it.
+    std::size_t siblingIndex() const;
+    // To the end of the parent's children (or the scene's roots), changing nothing else.
+    void setAsLastSibling();
     GameObject& root();
 
     Scene* scene() const;

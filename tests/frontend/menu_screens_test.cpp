@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -63,10 +61,6 @@ constexpr Rgb kSlate{0x2B, 0x2D, 0x42};
 constexpr Rgb kGold{0xF2, 0xCC, 0x8F};
 // What the popups' and the settings' black backdrop at 0.6 leaves of the world behind.
 constexpr float kDimmed = 0.4f;
-constexpr double kFrame = 1.0 / 60.0;
-
-int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)); }
-
 std::string describe(Rgb c) {
     std::ostringstream out;
     out << "(" << c[0] << ", " << c[1] << ", " << c[2] << ")";
@@ -129,48 +123,10 @@ testing::AssertionResult dimmedOver(const Picture& pic, const Picture& reference
     return testing::AssertionSuccess();
 }
 
-// The game in a real window on the virtual display, driven by mouse events in the window's own
-// queue as a player's taps come, stepped by hand a 60th of a second a frame; each screen is kept
-// as a PNG in the build's screens folder.
+// The menu in a window; each screen is kept as a PNG in the build's screens folder.
 class MenuInWindow : public testing_support::GameInWindow {
 protected:
     MenuInWindow() : GameInWindow(kInWindowFlag, "MenuScreens") {}
-
-    // Opens the window and runs the load until the menu shows with the loading screen gone.
-    void openMenu() {
-        ASSERT_NO_FATAL_FAILURE(openWindow());
-        for (int i = 0; i < 900 && !hexring::BottomNavBar::Instance; ++i) frame();
-        ASSERT_TRUE(hexring::BottomNavBar::Instance) << "the game scene's menu never came";
-        frames(framesFor(hexring::EntryScene::DissolveSeconds) + 10);
-        menu = hexring::BottomNavBar::Instance->gameObject().parent();
-        ASSERT_NE(menu, nullptr);
-    }
-
-    // A left click: press, a frame, release, a frame.
-    void click(engine::Vector2 screenPoint) {
-        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
-        ASSERT_NE(sdlWindow, nullptr);
-        int width = 0, height = 0;
-        SDL_GetWindowSize(sdlWindow, &width, &height);
-        const frontend::Letterbox box({static_cast<float>(width), static_cast<float>(height)}, engine::Screen::size());
-        const engine::Vector2 at = box.toWindow(screenPoint);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = SDL_GetWindowID(sdlWindow);
-            event.button.which = 0;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = static_cast<int>(std::lround(at.x));
-            event.button.y = static_cast<int>(std::lround(at.y));
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-            frame();
-        }
-    }
-    void clickOn(engine::GameObject& object) {
-        ASSERT_NO_FATAL_FAILURE(click(object.getComponent<engine::RectTransform>()->screenRect().center()));
-    }
 
     hexring::DefaultNavBarButton& tab(const std::string& category) {
         for (hexring::INavBarButton* button : hexring::BottomNavBar::Instance->navBarButtons()) {
@@ -239,7 +195,6 @@ protected:
         return {{4, below + 8}, {pic.width - 5, below + 8}, {4, below + 24}, {pic.width - 5, below + 24}};
     }
 
-    engine::GameObject* menu = nullptr;
     frontend::Letterbox box;
 };
 

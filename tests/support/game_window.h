@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,15 +13,22 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
 #include "frontend/frontend.h"
+#include "frontend/letterbox.h"
 #include "game/game_scenes.h"
+#include "game/menus/navbar/bottom_nav_bar.h"
+#include "game/run/entry_scene.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
 namespace testing_support {
 
-// The game in a real 540 x 960 window, stepped by hand a 60th of a second a frame. It runs in a
+// The game in a real 540 x 960 window, driven by mouse events in the window's own queue as a
+// player's taps come, stepped by hand a 60th of a second a frame. It runs in a
 // copy of the test program on a virtual display of its own (runInWindow), which sets `inWindowFlag`;
 // anywhere else the fixture skips.
 class GameInWindow : public ::testing::Test {
@@ -54,6 +64,18 @@ protected:
         engine->startUp();
     }
 
+    static int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)); }
+
+    // Opens the window and runs the load until the menu shows with the loading screen gone.
+    void openMenu() {
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+        for (int i = 0; i < 900 && !hexring::BottomNavBar::Instance; ++i) frame();
+        ASSERT_TRUE(hexring::BottomNavBar::Instance) << "the game scene's menu never came";
+        frames(framesFor(hexring::EntryScene::DissolveSeconds) + 10);
+        menu = hexring::BottomNavBar::Instance->gameObject().parent();
+        ASSERT_NE(menu, nullptr);
+    }
+
     void frame() {
         window->pollEvents();
         engine->step(kFrame);
@@ -63,9 +85,37 @@ protected:
         for (int i = 0; i < count; ++i) frame();
     }
 
+    // A left click: press, a frame, release, a frame.
+    void click(engine::Vector2 screenPoint) {
+        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(sdlWindow, nullptr);
+        int width = 0, height = 0;
+        SDL_GetWindowSize(sdlWindow, &width, &height);
+        const frontend::Letterbox letterbox({static_cast<float>(width), static_cast<float>(height)}, engine::Screen::size());
+        const engine::Vector2 at = letterbox.toWindow(screenPoint);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(sdlWindow);
+            event.button.which = 0;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(std::lround(at.x));
+            event.button.y = static_cast<int>(std::lround(at.y));
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            frame();
+        }
+    }
+    void clickOn(engine::GameObject& object) {
+        ASSERT_NO_FATAL_FAILURE(click(object.getComponent<engine::RectTransform>()->screenRect().center()));
+    }
+
     TemporaryFolder folder{"hexring-screens"};
     std::optional<engine::Engine> engine;
     std::unique_ptr<frontend::Frontend> window;
+    // The menu's canvas once openMenu has found it.
+    engine::GameObject* menu = nullptr;
 
 private:
     const char* _flag;

@@ -35,6 +35,11 @@ void CapacityInterLayer::awake() {
     GameSignals::StartGameAction.add(Handler::bind<&CapacityInterLayer::CalculateRequiredShardScale>(*this));
 }
 
+void CapacityInterLayer::start() {
+    InterLayerBase::start();
+    if (!capacityVisualizer) capacityVisualizer = engine::Engine::current().world().findObjectOfType<CapacityVisualizerUI>();
+}
+
 void CapacityInterLayer::onDestroy() {
     GameSignals::StartGameAction.remove(Handler::bind<&CapacityInterLayer::CalculateRequiredShardScale>(*this));
 }
@@ -134,7 +139,7 @@ void CapacityInterLayer::AdjustVisuals() {
                         _requiredShardScale * static_cast<float>(required[at])) /
                        (_requiredShardScale * static_cast<float>(required[at + 1] - required[at]));
     if (!std::isfinite(fill)) return;  // two equal thresholds: no bar between them
-    // The HUD's slot visualiser is told the same fill once the run HUD exists.
+    if (CapacityVisualizerUI* visualizer = capacityVisualizer.get()) visualizer->SetFillAmountNextSlot(fill, level);
     if (engine::Slider* slider = progressSlider.get()) {
         const engine::Ref<engine::Slider> bar(*slider);
         engine::Tweens::to<float>([bar] { return bar ? bar->value() : 0.0f; },

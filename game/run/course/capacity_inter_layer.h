@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/foundation/config/assets/capacity_layer_remote_config.h"
+#include "game/menus/hud/capacity_visualizer_ui.h"
 #include "game/run/course/inter_layer_base.h"
 
 namespace hexring {
@@ -28,8 +29,9 @@ public:
     engine::Ref<engine::Text> txtReward;
     // The visible gate, hidden when the layer starts.
     engine::Ref<engine::GameObject> gradientObject;
-    // The run HUD's slot visualiser; unset, it is skipped.
-    engine::Ref<engine::Component> capacityVisualizer;
+    // The run HUD's slot visualiser; unset, the scene's is taken before the first frame (a level's
+    // template cannot name the HUD).
+    engine::Ref<CapacityVisualizerUI> capacityVisualizer;
     engine::Ref<engine::Slider> progressSlider;
     engine::AssetRef<CapacityLayerRemoteConfig> config;
     // Read at the shown level minus one; the scale grows by this factor per level.
@@ -64,6 +66,7 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
     void onDestroy() override;
 
 private:
