@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <string>
 
-#include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/services/ad_overlay.h"
 #include "engine/services/ad_service.h"
 #include "engine/services/banner_strip.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
-#include "engine/ui/text.h"
-#include "frontend/frontend.h"
-#include "frontend/letterbox.h"
 #include "game/foundation/signals/osprel_ad_signals.h"
 #include "game/foundation/signals/rewarded_params.h"
-#include "game/game_scenes.h"
-#include "game/menus/navbar/bottom_nav_bar.h"
-#include "game/run/entry_scene.h"
 #include "game/run/states/input_manager.h"
-#include "support/picture.h"
-#include "support/shell_command.h"
-#include "support/temporary_folder.h"
-#include "support/virtual_display.h"
+#include "support/game_window.h"
 
 namespace {
 
@@ -37,69 +22,19 @@ using testing_support::Rgb;
 
 // Set for the copy of this program that runs on the virtual display.
 constexpr const char* kInWindowFlag = "HEXRING_AD_SCREENS_IN_WINDOW";
-const std::filesystem::path kScreens = HEXRING_SCREENS_DIR;
-constexpr double kFrame = 1.0 / 60.0;
 // The stand-in banner's strip.
 constexpr Rgb kBanner{201, 204, 216};
 
-int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)); }
-
-// The real game in a window on the virtual display, stepped by hand a 60th of a second a frame.
-class AdsInWindow : public ::testing::Test {
+class AdsInWindow : public testing_support::GameWindow {
 protected:
-    void SetUp() override {
-        if (!std::getenv(kInWindowFlag)) GTEST_SKIP() << "runs inside AdScreens' virtual display only";
-        engine::Log::setStderrLevel(engine::LogLevel::Error);
-        engine.emplace(1);
-        engine->setPersistentDataPath(folder / "data");
-        engine->resources().setRoot(HEXRING_CONTENT_DIR);
-        hexring::GameScenes::RegisterAll(engine->scenes());
-    }
-    void TearDown() override {
-        window.reset();
-        if (engine) engine->quit();
-        engine.reset();
-    }
+    AdsInWindow() : GameWindow(kInWindowFlag) {}
 
     void openMenu() {
-        frontend::Frontend::Settings settings;
-        settings.display.width = 540;
-        settings.display.height = 960;
-        settings.sound = false;
-        settings.keepFrames = true;
-        std::string error;
-        window = frontend::Frontend::open(*engine, settings, error);
-        ASSERT_NE(window, nullptr) << error;
-        engine->startUp();
-        for (int i = 0; i < 900 && !hexring::BottomNavBar::Instance; ++i) frame();
-        ASSERT_TRUE(hexring::BottomNavBar::Instance) << "the game scene's menu never came";
-        frames(framesFor(hexring::EntryScene::DissolveSeconds) + 10);
+        ASSERT_NO_FATAL_FAILURE(GameWindow::openMenu());
         ASSERT_TRUE(hexring::OsprelAdSignals::IsSdkInitialized);
-    }
-
-    void frame() {
-        window->pollEvents();
-        engine->step(kFrame);
-        window->present();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
-    }
-
-    std::optional<Picture> shoot(const std::string& name) {
-        const auto file = kScreens / (name + ".png");
-        if (!window->writeScreenshot(file)) return std::nullopt;
-        std::optional<Picture> pic = Picture::load(file);
-        if (pic) box = frontend::Letterbox({static_cast<float>(pic->width), static_cast<float>(pic->height)}, engine::Screen::size());
-        return pic;
     }
     // The picture's row of a screen height (screen y grows upwards).
     int rowOf(float screenY) const { return static_cast<int>(std::lround(box.toWindow({0.0f, screenY}).y)); }
-
-    testing_support::TemporaryFolder folder{"hexring-ad-screens"};
-    std::optional<engine::Engine> engine;
-    std::unique_ptr<frontend::Frontend> window;
-    frontend::Letterbox box;
 };
 
 // A rewarded ad asked for from the menu, a second and a half into its countdown: the overlay over
@@ -150,23 +85,11 @@ TEST_F(AdsInWindow, BannerInARun) {
     }
 }
 
-// The two ad screens, each kept as a PNG in the build's screens folder; the window runs in a copy
-// of this program on a virtual display of its own.
+// The two ad screens, each kept as a PNG in the build's screens folder.
 TEST(AdScreens, TheRewardedCountdownAndTheBannerInARun) {
     if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
-    const char* screens[] = {"ad_rewarded_countdown", "ad_banner_run"};
-    std::filesystem::create_directories(kScreens);
-    for (const char* name : screens) std::filesystem::remove(kScreens / (std::string(name) + ".png"));
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    for (const char* session : {"AdsInWindow.RewardedCountdown", "AdsInWindow.BannerInARun"}) {
-        SCOPED_TRACE(session);
-        const auto r = testing_support::runShell(testing_support::onVirtualDisplay(std::string(kInWindowFlag) + "=1") + self +
-                                                 " --gtest_filter=" + session + " 2>&1");
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(r.output.find("SKIPPED"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
-    }
-    for (const char* name : screens) EXPECT_TRUE(std::filesystem::exists(kScreens / (std::string(name) + ".png"))) << name;
+    testing_support::runInVirtualDisplay(kInWindowFlag, {"AdsInWindow.RewardedCountdown", "AdsInWindow.BannerInARun"},
+                                         {"ad_rewarded_countdown", "ad_banner_run"});
 }
 
 }  // namespace

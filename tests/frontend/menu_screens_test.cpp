@@ -17,28 +17,22 @@
 
 #include "engine/data/object_document.h"
 #include "engine/data/template.h"
-#include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
-#include "frontend/frontend.h"
 #include "frontend/letterbox.h"
 #include "game/foundation/config/assets/pet_remote_config.h"
 #include "game/foundation/data/player_prefs_keys.h"
-#include "game/game_scenes.h"
 #include "game/menus/navbar/bottom_nav_bar.h"
 #include "game/menus/navbar/default_nav_bar_button.h"
 #include "game/menus/popups/fixture_popup.h"
 #include "game/menus/popups/popup_manager.h"
 #include "game/menus/popups/popup_scale_in.h"
 #include "game/menus/widgets/currency_group_toggler.h"
-#include "game/run/entry_scene.h"
 #include "support/child_named.h"
+#include "support/game_window.h"
 #include "support/picture.h"
-#include "support/shell_command.h"
-#include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
 namespace {
@@ -50,15 +44,11 @@ using testing_support::scaled;
 
 // Set for the copy of this program that runs on the virtual display.
 constexpr const char* kInWindowFlag = "HEXRING_MENU_SCREENS_IN_WINDOW";
-const std::filesystem::path kScreens = HEXRING_SCREENS_DIR;
 
 constexpr Rgb kSlate{0x2B, 0x2D, 0x42};
 constexpr Rgb kGold{0xF2, 0xCC, 0x8F};
 // What the popups' and the settings' black backdrop at 0.6 leaves of the world behind.
 constexpr float kDimmed = 0.4f;
-constexpr double kFrame = 1.0 / 60.0;
-
-int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)); }
 
 std::string describe(Rgb c) {
     std::ostringstream out;
@@ -123,49 +113,15 @@ testing::AssertionResult dimmedOver(const Picture& pic, const Picture& reference
 }
 
 // The game in a real window on the virtual display, driven by mouse events in the window's own
-// queue as a player's taps come, stepped by hand a 60th of a second a frame; each screen is kept
-// as a PNG in the build's screens folder.
-class MenuInWindow : public ::testing::Test {
+// queue as a player's taps come.
+class MenuInWindow : public testing_support::GameWindow {
 protected:
-    void SetUp() override {
-        if (!std::getenv(kInWindowFlag)) GTEST_SKIP() << "runs inside MenuScreens' virtual display only";
-        engine::Log::setStderrLevel(engine::LogLevel::Error);
-        engine.emplace(1);
-        engine->setPersistentDataPath(folder / "data");
-        engine->resources().setRoot(HEXRING_CONTENT_DIR);
-        hexring::GameScenes::RegisterAll(engine->scenes());
-    }
-    void TearDown() override {
-        window.reset();
-        if (engine) engine->quit();
-        engine.reset();
-    }
+    MenuInWindow() : GameWindow(kInWindowFlag) {}
 
-    // Opens the window and runs the load until the menu shows with the loading screen gone.
     void openMenu() {
-        frontend::Frontend::Settings settings;
-        settings.display.width = 540;
-        settings.display.height = 960;
-        settings.sound = false;
-        settings.keepFrames = true;
-        std::string error;
-        window = frontend::Frontend::open(*engine, settings, error);
-        ASSERT_NE(window, nullptr) << error;
-        engine->startUp();
-        for (int i = 0; i < 900 && !hexring::BottomNavBar::Instance; ++i) frame();
-        ASSERT_TRUE(hexring::BottomNavBar::Instance) << "the game scene's menu never came";
-        frames(framesFor(hexring::EntryScene::DissolveSeconds) + 10);
+        ASSERT_NO_FATAL_FAILURE(GameWindow::openMenu());
         menu = hexring::BottomNavBar::Instance->gameObject().parent();
         ASSERT_NE(menu, nullptr);
-    }
-
-    void frame() {
-        window->pollEvents();
-        engine->step(kFrame);
-        window->present();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
     }
 
     // A left click: press, a frame, release, a frame.
@@ -219,14 +175,6 @@ protected:
     static engine::Rect rectOf(engine::GameObject& object) { return object.getComponent<engine::RectTransform>()->screenRect(); }
     engine::GameObject& inMenu(const std::string& path) { return testing_support::descendant(*menu, path); }
 
-    // The last frame drawn, written as `<name>.png` and read back.
-    std::optional<Picture> shoot(const std::string& name) {
-        const auto file = kScreens / (name + ".png");
-        if (!window->writeScreenshot(file)) return std::nullopt;
-        std::optional<Picture> pic = Picture::load(file);
-        if (pic) box = frontend::Letterbox({static_cast<float>(pic->width), static_cast<float>(pic->height)}, engine::Screen::size());
-        return pic;
-    }
     PixelRect onPicture(const engine::Rect& r) const {
         const engine::Vector2 topLeft = box.toWindow({r.x, r.y + r.height});
         const engine::Vector2 bottomRight = box.toWindow({r.x + r.width, r.y});
@@ -261,11 +209,7 @@ protected:
         return {{4, below + 8}, {pic.width - 5, below + 8}, {4, below + 24}, {pic.width - 5, below + 24}};
     }
 
-    testing_support::TemporaryFolder folder{"hexring-screens"};
-    std::optional<engine::Engine> engine;
-    std::unique_ptr<frontend::Frontend> window;
     engine::GameObject* menu = nullptr;
-    frontend::Letterbox box;
 };
 
 std::string fileName(std::string category) {
@@ -347,20 +291,8 @@ TEST_F(MenuInWindow, WithThePetsUnlocked) {
 // in a copy of this program on a virtual display of its own.
 TEST(MenuScreens, ShowTheBarsTheCoinTheRaisedTabAndTheDimmedWorld) {
     if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
-    const std::vector<std::string> screens{"home", "store", "spellbook", "pets", "map", "settings", "popup"};
-    std::filesystem::create_directories(kScreens);
-    for (const auto& name : screens) std::filesystem::remove(kScreens / (name + ".png"));
-
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    for (const char* session : {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked"}) {
-        SCOPED_TRACE(session);
-        const auto r = testing_support::runShell(testing_support::onVirtualDisplay(std::string(kInWindowFlag) + "=1") + self +
-                                                 " --gtest_filter=" + session + " 2>&1");
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(r.output.find("SKIPPED"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
-    }
-    for (const auto& name : screens) EXPECT_TRUE(std::filesystem::exists(kScreens / (name + ".png"))) << name;
+    testing_support::runInVirtualDisplay(kInWindowFlag, {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked"},
+                                         {"home", "store", "spellbook", "pets", "map", "settings", "popup"});
 }
 
 }  // namespace

@@ -57,6 +57,15 @@ protected:
         hexring::RemoteConfigContainer::AddValueOrUpdate(CustomAdController::RemoteConfig()->remoteConfigKey, remote);
     }
 
+    // A fresh engine for the next row of a table, the ad manager up.
+    void restartWithAds() {
+        TearDown();
+        SetUp();
+        completions.clear();
+        closed = 0;
+        startAds();
+    }
+
     std::vector<bool> completions;
     int closed = 0;
 };
@@ -162,11 +171,7 @@ TEST_F(CustomAdControllerTest, ARewardedRequestPerOutcomeAndSwitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        completions.clear();
-        closed = 0;
-        startAds();
+        ASSERT_NO_FATAL_FAILURE(restartWithAds());
         ads().setOutcome(c.outcome);
         if (c.setup == Setup::RemoteOff) setRemoteRewardedActive(false);
         if (c.setup == Setup::DebugOff) hexring::SrOptions::s_disableRewarded = true;
@@ -243,11 +248,7 @@ TEST_F(CustomAdControllerTest, AnInterstitialPerOutcomeAndSwitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        completions.clear();
-        closed = 0;
-        startAds();
+        ASSERT_NO_FATAL_FAILURE(restartWithAds());
         e().preferences().setInt(PlayerPrefsKeys::ShowedInterstitialCountInt, 4);
         if (c.setup == Setup::AfterRewarded) {
             requestRewarded();
