@@ -118,7 +118,7 @@ void CustomAdController::TryShowRewarded(const RewardedParams& param) {
         return;
     }
     OnRewardedCompleted = [onCompleted = param.OnCompleted, completedParams = param.CompletedParams](bool watched) {
-        // The ad was seen whatever the reward's own code does with it.
+        // A reward that throws still leaves a watched ad recorded.
         if (onCompleted) runGuarded([&] { onCompleted(watched); });
         if (watched) send("rw_completed", completedParams);
     };

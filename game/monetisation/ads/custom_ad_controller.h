@@ -18,7 +18,6 @@ public:
     CustomAdController() = delete;
 
     static constexpr int PollMs = 100;
-    static constexpr float NoticeFontSize = 64.0f;
     static constexpr const char* NotReadyNotice = "Ad is not ready";
 
     // Start-up hook: loads the configuration and asks the ad manager to start.

@@ -213,7 +213,7 @@ TEST_F(CustomAdControllerTest, NoAdReadyShowsTheNoticeAndNeverCompletes) {
     const auto shown = notices(CustomAdController::NotReadyNotice);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->color(), (engine::Color{1, 0, 0, 1}));
-    EXPECT_EQ(shown[0]->fontSize(), CustomAdController::NoticeFontSize);
+    EXPECT_EQ(shown[0]->fontSize(), 64);
     const engine::Vector3 at = shown[0]->transform().position();
     EXPECT_FLOAT_EQ(at.x, static_cast<float>(static_cast<int>(engine::Screen::width()) / 2));
     EXPECT_FLOAT_EQ(at.y, static_cast<float>(static_cast<int>(engine::Screen::height()) / 2));
