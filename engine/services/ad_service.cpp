@@ -72,7 +72,11 @@ void AdService::loadBanner() {
 }
 
 void AdService::showBanner() {
-    if (BannerStrip* strip = _banner.get()) strip->gameObject().setActive(true);
+    BannerStrip* strip = _banner.get();
+    if (!strip || strip->gameObject().activeSelf()) return;
+    strip->gameObject().setActive(true);
+    // The one trace a run leaves of a banner having been on screen.
+    Log::info(bannerShownLine);
 }
 
 void AdService::hideBanner() {
@@ -80,7 +84,10 @@ void AdService::hideBanner() {
 }
 
 void AdService::destroyBanner() {
-    if (BannerStrip* strip = _banner.get()) _engine.destroy(strip->gameObject());
+    if (BannerStrip* strip = _banner.get()) {
+        _engine.destroy(strip->gameObject());
+        Log::info(bannerRemovedLine);
+    }
     _banner.reset();
     _bannerLoaded = false;
 }

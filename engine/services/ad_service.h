@@ -56,9 +56,13 @@ public:
     bool isBannerLoaded() const { return _bannerLoaded; }
     int addBannerLoadedHandler(std::function<void()> handler) { return _bannerLoadedEvent.add(std::move(handler)); }
     void removeBannerLoadedHandler(int id) { _bannerLoadedEvent.remove(id); }
+    // Logs bannerShownLine each time the strip goes from hidden to shown.
     void showBanner();
+    static constexpr const char* bannerShownLine = "Ads: the banner shows";
     void hideBanner();
+    // Logs bannerRemovedLine when there was a strip to remove.
     void destroyBanner();
+    static constexpr const char* bannerRemovedLine = "Ads: the banner is removed";
     // The strip on screen, if any.
     BannerStrip* banner() const { return _banner.get(); }
     bool isBannerShowing() const;

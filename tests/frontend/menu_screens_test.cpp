@@ -55,7 +55,6 @@ using testing_support::scaled;
 
 // Set for the copy of this program that runs on the virtual display.
 constexpr const char* kInWindowFlag = "HEXRING_MENU_SCREENS_IN_WINDOW";
-const std::filesystem::path kScreens = HEXRING_SCREENS_DIR;
 
 constexpr Rgb kSlate{0x2B, 0x2D, 0x42};
 constexpr Rgb kGold{0xF2, 0xCC, 0x8F};
@@ -153,14 +152,6 @@ protected:
     static engine::Rect rectOf(engine::GameObject& object) { return object.getComponent<engine::RectTransform>()->screenRect(); }
     engine::GameObject& inMenu(const std::string& path) { return testing_support::descendant(*menu, path); }
 
-    // The last frame drawn, written as `<name>.png` and read back.
-    std::optional<Picture> shoot(const std::string& name) {
-        const auto file = kScreens / (name + ".png");
-        if (!window->writeScreenshot(file)) return std::nullopt;
-        std::optional<Picture> pic = Picture::load(file);
-        if (pic) box = frontend::Letterbox({static_cast<float>(pic->width), static_cast<float>(pic->height)}, engine::Screen::size());
-        return pic;
-    }
     PixelRect onPicture(const engine::Rect& r) const {
         const engine::Vector2 topLeft = box.toWindow({r.x, r.y + r.height});
         const engine::Vector2 bottomRight = box.toWindow({r.x + r.width, r.y});
@@ -194,8 +185,6 @@ protected:
         const int below = onPicture("TopBar").bottom;
         return {{4, below + 8}, {pic.width - 5, below + 8}, {4, below + 24}, {pic.width - 5, below + 24}};
     }
-
-    frontend::Letterbox box;
 };
 
 std::string fileName(std::string category) {
@@ -324,13 +313,8 @@ TEST(MenuScreens, ShowTheBarsTheCoinTheRaisedTabAndTheDimmedWorld) {
     if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
     const std::vector<std::string> screens{"home",     "store",   "spellbook", "pets",           "map",
                                            "settings", "popup",   "loading",   "levelend", "levelend_claimed"};
-    std::filesystem::create_directories(kScreens);
-    for (const auto& name : screens) std::filesystem::remove(kScreens / (name + ".png"));
-
-    for (const char* session : {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked", "MenuInWindow.AtTheLevelEnd"}) {
-        testing_support::runInWindow(kInWindowFlag, session);
-    }
-    for (const auto& name : screens) EXPECT_TRUE(std::filesystem::exists(kScreens / (name + ".png"))) << name;
+    testing_support::runInWindow(kInWindowFlag, {"MenuInWindow.AtLevelOne", "MenuInWindow.WithThePetsUnlocked", "MenuInWindow.AtTheLevelEnd"},
+                                 screens);
 }
 
 }  // namespace

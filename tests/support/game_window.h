@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -21,6 +22,7 @@
 #include "game/game_scenes.h"
 #include "game/menus/navbar/bottom_nav_bar.h"
 #include "game/run/entry_scene.h"
+#include "support/picture.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_display.h"
@@ -34,6 +36,7 @@ namespace testing_support {
 class GameInWindow : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
+    static inline const std::filesystem::path kScreens = HEXRING_SCREENS_DIR;
 
     GameInWindow(const char* inWindowFlag, const char* runner) : _flag(inWindowFlag), _runner(runner) {}
 
@@ -111,11 +114,21 @@ protected:
         ASSERT_NO_FATAL_FAILURE(click(object.getComponent<engine::RectTransform>()->screenRect().center()));
     }
 
+    // The last frame drawn, written as `<name>.png` and read back; `box` then maps screen points onto it.
+    std::optional<Picture> shoot(const std::string& name) {
+        const auto file = kScreens / (name + ".png");
+        if (!window->writeScreenshot(file)) return std::nullopt;
+        std::optional<Picture> pic = Picture::load(file);
+        if (pic) box = frontend::Letterbox({static_cast<float>(pic->width), static_cast<float>(pic->height)}, engine::Screen::size());
+        return pic;
+    }
+
     TemporaryFolder folder{"hexring-screens"};
     std::optional<engine::Engine> engine;
     std::unique_ptr<frontend::Frontend> window;
     // The menu's canvas once openMenu has found it.
     engine::GameObject* menu = nullptr;
+    frontend::Letterbox box;
 
 private:
     const char* _flag;
@@ -131,6 +144,17 @@ inline void runInWindow(const char* inWindowFlag, const std::string& session) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("SKIPPED"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+}
+
+// Runs each session in a copy of this program on a virtual display of its own; every screen named
+// must then have been written.
+inline void runInWindow(const char* inWindowFlag, const std::vector<std::string>& sessions,
+                        const std::vector<std::string>& screens) {
+    const std::filesystem::path dir = HEXRING_SCREENS_DIR;
+    std::filesystem::create_directories(dir);
+    for (const auto& name : screens) std::filesystem::remove(dir / (name + ".png"));
+    for (const auto& session : sessions) runInWindow(inWindowFlag, session);
+    for (const auto& name : screens) EXPECT_TRUE(std::filesystem::exists(dir / (name + ".png"))) << name;
 }
 
 }  // namespace testing_support

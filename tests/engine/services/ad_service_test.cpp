@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/services/ad_service.h"
@@ -259,7 +260,9 @@ TEST_F(AdServiceTest, TheBannerIsAStripAtTheBottom) {
         EXPECT_EQ(loadedEvents, fill ? 1 : 0);
         EXPECT_EQ(ads().isBannerLoaded(), fill);
         ads().showBanner();
+        ads().showBanner();
         EXPECT_EQ(ads().isBannerShowing(), fill);
+        EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, AdService::bannerShownLine), fill ? 1u : 0u);
         if (!fill) continue;
         e().scenes().loadScene("Second");
         step(2);
@@ -273,7 +276,11 @@ TEST_F(AdServiceTest, TheBannerIsAStripAtTheBottom) {
         EXPECT_FLOAT_EQ(r.height, engine::BannerStrip::height);
         ads().hideBanner();
         EXPECT_FALSE(ads().isBannerShowing());
+        ads().showBanner();
+        EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, AdService::bannerShownLine), 2u);
         ads().destroyBanner();
+        ads().destroyBanner();
+        EXPECT_EQ(engine::Log::count(engine::LogLevel::Info, AdService::bannerRemovedLine), 1u);
         step();
         EXPECT_FALSE(ads().isBannerLoaded());
         EXPECT_EQ(e().world().findObjectOfType<engine::BannerStrip>(), nullptr);

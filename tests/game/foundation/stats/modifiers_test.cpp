@@ -7,6 +7,7 @@
 
 #include "core/auto_save_s.h"
 #include "engine/scene/game_object.h"
+#include "engine/services/ad_service.h"
 #include "engine/signals/signal_registry.h"
 #include "game/foundation/signals/game_signals.h"
 #include "game/foundation/signals/player_signals.h"
@@ -134,6 +135,8 @@ TEST_F(Adjuster, AnswersByIdAndEmptiesEveryModifierOnEachLevel) {
 }
 
 TEST_F(Adjuster, SurvivesSceneLoadsAndAReloadedCopyGoes) {
+    // Once up, the ad policy hears level creation too; only the adjuster's handler is counted here.
+    e().ads().setInitWithheld(true);
     e().startUp();
     const engine::Ref<FloatEffectAdjuster> first(FloatEffectAdjuster::Instance());
     ASSERT_TRUE(first);
