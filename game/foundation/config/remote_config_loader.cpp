@@ -24,6 +24,7 @@
 #include "game/foundation/data/const_values.h"
 #include "game/foundation/data/scriptable_object_manager.h"
 #include "game/foundation/spells/spell_data_so.h"
+#include "game/progression/spellbook/spell_fake_locked_manager.h"
 
 namespace hexring {
 namespace {
@@ -90,9 +91,12 @@ void meteorLikeSpells() { resolve<MeteorLikeSpellsRC>("MeteorLikeSpellsRC"); }
 void chests() { resolve<ChestsRemoteConfig>("ChestsRemoteConfig"); }
 void spellUpgrades() { resolve<SpellUpgradesRemoteConfig>("SpellUpgradesRemoteConfig"); }
 
+// The locks are seeded from the asset's own pairs; the resolved record is only stored.
 void fakeSpellUnlocks() {
-    resolve<FakeSpellUnlockRemoteConfig>("FakeSpellUnlockRemoteConfig");
-    // The chapter-locked spells' issue seeds its list here, from the asset's own default pairs.
+    const auto& asset = firstOf<FakeSpellUnlockRemoteConfig>("FakeSpellUnlockRemoteConfig");
+    resolveAsset(asset);
+    for (const auto& pair : asset.defaultProperties.affectorChapterUnlockPairs)
+        SpellFakeLockedManager::SetSpellLockedByDefault(pair.affectorName, pair.unlockedChapter);
 }
 
 void bossOrder() {

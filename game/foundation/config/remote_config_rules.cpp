@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -10,6 +11,8 @@
 #include "game/foundation/config/remote_config_assets.h"
 #include "game/foundation/data/const_values.h"
 #include "game/foundation/data/enum_names.h"
+#include "game/foundation/data/scriptable_object_manager.h"
+#include "game/foundation/spells/spell_affector_data_base_so.h"
 
 namespace hexring {
 namespace {
@@ -183,6 +186,22 @@ void RemoteConfigRules::Check(const PetProperties& record, Report& report) {
 void RemoteConfigRules::Check(const SpellUnlockOrderProperties& record, Report& report) {
     // The next unlock is taken modulo the length.
     nonEmpty(report, "spellUnlockOrders", record.spellUnlockOrders.size());
+    // The spell book shows one slot per entry and sells entries by place: each entry is a spell of
+    // the inventory, and none comes twice.
+    EntryProblems problems(report, "spellUnlockOrders");
+    const bool withSpells = engine::Engine::tryCurrent() && ScriptableObjectManager::SpellData();
+    std::set<int> seen;
+    for (std::size_t i = 0; i < record.spellUnlockOrders.size(); ++i) {
+        const auto& entry = record.spellUnlockOrders[i];
+        const auto name = member(item("spellUnlockOrders", i), "spellId");
+        if (!seen.insert(entry.spellId).second) {
+            problems.problem(name + " is " + std::to_string(entry.spellId) + ", listed before");
+            continue;
+        }
+        const SpellAffectorDataBaseSo* spell = withSpells ? entry.GetSpell() : nullptr;
+        if (withSpells && (!spell || !spell->addInventory))
+            problems.problem(name + " is " + std::to_string(entry.spellId) + ", which is no spell of the inventory");
+    }
 }
 
 void RemoteConfigRules::Check(const UpgradeStepProperties& record, Report& report) {
