@@ -87,13 +87,20 @@ TEST_F(CombatRoad, TheHandShootsTheTargetFromTheTapOn) {
     e().startUp();
     std::size_t mostInFlight = 0;
     const std::uint64_t atStart = hexring::ItemFactory::ThrownProjectileCount();
+    // The target as the stop found it: the level-end screen goes on to the next level.
+    int answersAtStop = 0;
+    std::vector<float> powersAtStop;
     for (int frame = 0; frame < 60 * 40 && !bot.finished(); ++frame) {
         step();
         placeTheTarget();
         bot.afterFrame(e());
         mostInFlight = std::max(mostInFlight, inFlight());
         // Stopped as a block would, once the target has had a few hits.
-        if (target && target->answers >= 3 && !thrownAtEnd) hexring::GameSignals::EndGame(false, 0);
+        if (target && target->answers >= 3 && !thrownAtEnd) {
+            answersAtStop = target->answers;
+            powersAtStop = target->powers;
+            hexring::GameSignals::EndGame(false, 0);
+        }
     }
     ASSERT_TRUE(bot.finished());
     ASSERT_TRUE(thrownAtTap && thrownAtEnd);
@@ -103,9 +110,8 @@ TEST_F(CombatRoad, TheHandShootsTheTargetFromTheTapOn) {
     EXPECT_EQ(report["result"], "stopped");
     EXPECT_GT(report["shots"].get<std::uint64_t>(), 0u);
     EXPECT_EQ(report["shots"].get<std::uint64_t>(), *thrownAtEnd - *thrownAtTap);
-    ASSERT_TRUE(target);
-    EXPECT_GE(target->answers, 3);
-    for (float power : target->powers) EXPECT_GT(power, 0.0f);
+    EXPECT_GE(answersAtStop, 3);
+    for (float power : powersAtStop) EXPECT_GT(power, 0.0f);
 
     EXPECT_GT(mostInFlight, 0u);
     hexring::PlayerSignals::SetShootingActive.raise(false);
@@ -172,8 +178,11 @@ TEST_F(CombatRoad, EvolvedMeteorsComeOnTheirStepsAndShardsPierce) {
             }
         }
     };
-    for (int frame = 0; frame < 60 * 60 && !bot.finished(); ++frame) {
+    // Until three seconds after the stop, while the meteors in the air land.
+    int afterStop = 0;
+    for (int frame = 0; frame < 60 * 60 && afterStop < 3 * 60; ++frame) {
         step();
+        if (thrownAtEnd) ++afterStop;
         if (targets.empty() && hexring::GameManager::Instance()) {
             for (float z : {14.0f, 15.0f, 16.0f}) {
                 auto& object = engine::GameObject::create("Target");
@@ -186,14 +195,11 @@ TEST_F(CombatRoad, EvolvedMeteorsComeOnTheirStepsAndShardsPierce) {
             }
         }
         watchMeteors();
-        bot.afterFrame(e());
+        // After the stop the bot would take the level-end screen on to the next level.
+        if (!thrownAtEnd) bot.afterFrame(e());
         if (selections > 14 && !thrownAtEnd) hexring::GameSignals::EndGame(false, 0);
     }
-    ASSERT_TRUE(bot.finished());
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        step();
-        watchMeteors();
-    }
+    ASSERT_TRUE(thrownAtEnd);
 
     EXPECT_EQ(thrownAt, (std::vector<int>{4, 8, 12}));
     EXPECT_EQ(landings, (std::vector<int>{3, 3, 3}));

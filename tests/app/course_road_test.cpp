@@ -5,6 +5,7 @@
 
 #include "app/autoplay.h"
 #include "engine/signals/delegate.h"
+#include "game/foundation/signals/game_signals.h"
 #include "engine/signals/signal_registry.h"
 #include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/data/scriptable_object_manager.h"
@@ -70,6 +71,11 @@ TEST_F(CourseRoad, TheBotPlaysThroughTheCourseAndTheFieldToTheBossKill) {
     e().startUp();
     int slotsBefore = -1;
     std::string bossChest;
+    // The slots as the level left them: a boss kill goes straight on to the next level.
+    int slotsAtEnd = -1;
+    hexring::GameSignals::EndGameAction.add(engine::Delegate<void(bool)>::callable(&slotsAtEnd, [&slotsAtEnd](bool) {
+        slotsAtEnd = hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false);
+    }));
     for (int frame = 0; frame < 60 * 100 && !bot.finished(); ++frame) {
         step();
         if (slotsBefore < 0 && hexring::ScriptableObjectManager::SpellData()) {
@@ -97,7 +103,7 @@ TEST_F(CourseRoad, TheBotPlaysThroughTheCourseAndTheFieldToTheBossKill) {
     EXPECT_FALSE(hexring::ChestManager::HasChestReward());
     EXPECT_GT(scrolls, 0);
     ASSERT_GE(slotsBefore, 0);
-    EXPECT_LT(hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false), slotsBefore);
+    EXPECT_LT(slotsAtEnd, slotsBefore);
 }
 
 }  // namespace

@@ -120,6 +120,11 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenToTheBossKill) {
     e().startUp();
     int slotsBefore = -1;
     bool pushed = false;
+    // The slots as the level left them: a boss kill goes straight on to the next level.
+    int slotsAtEnd = -1;
+    hexring::GameSignals::EndGameAction.add(engine::Delegate<void(bool)>::callable(&slotsAtEnd, [&slotsAtEnd](bool) {
+        slotsAtEnd = hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false);
+    }));
     for (int frame = 0; frame < 60 * 70 && !bot.finished(); ++frame) {
         step();
         feedTheNearestLayer();
@@ -144,7 +149,7 @@ TEST_F(MainRoad, TheBotPlaysTheLevelFromTheLoadingScreenToTheBossKill) {
                                                  {StateEnum::BossState, StateEnum::EmptyState}}));
     EXPECT_EQ(slotsAdded(), (std::vector<int>{2, 0}));
     ASSERT_GE(slotsBefore, 0);
-    EXPECT_EQ(slotsBefore - hexring::ScriptableObjectManager::SpellData()->UnlockableCapacityCount(false), 2);
+    EXPECT_EQ(slotsBefore - slotsAtEnd, 2);
     EXPECT_NEAR(xAtFinish, 0.0f, 0.1f);
     // The view came along: at the end of the track the main camera is still the default's 9 behind.
     EXPECT_NEAR(cameraBehind, 9.0f, 0.5f);

@@ -1,5 +1,6 @@
 #include "game/menus/level_end/level_completed_ui.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,9 +187,11 @@ engine::Task<> LevelCompletedUI::NextLevelSequence() {
 // Each share lands on the coin counter, which then shows it; the line here counts down as they go.
 engine::Task<> LevelCompletedUI::FlyInEarned() {
     if (_earned == 0) co_return;
-    co_await kelvaro::ExtTask::WaitUntil([self = engine::Ref<LevelCompletedUI>(*this)] {
-        return self && self->_initialized;
-    });
+    // Named first: a lambda that captures a handle, built inside the awaited expression, lets go of
+    // the handle twice with this compiler.
+    const engine::Ref<LevelCompletedUI> self(*this);
+    std::function<bool()> opened = [self] { return self && self->_initialized; };
+    co_await kelvaro::ExtTask::WaitUntil(opened);
     co_await kelvaro::ExtTask::WaitSeconds(FlyInDelaySeconds);
     const auto parts = claim_amounts::FlyInParts<lod>(_earned);
     std::int64_t remaining = _earned;

@@ -78,11 +78,8 @@ protected:
         hexring::GameSignals::NextLevel.add(engine::Delegate<void()>::callable(this, [this] { ++nextLevels; }));
         step();
     }
-    // Requests hold handles of the screen's objects, which go with the engine.
-    void TearDown() override {
-        rewarded.clear();
-        EngineFixture::TearDown();
-    }
+    // The requests kept here outlive the engine on purpose: their handles must let go of the
+    // screen cleanly after it has gone.
 
     engine::Preferences& prefs() { return e().preferences(); }
     engine::GameObject& part(const std::string& path) { return testing_support::descendant(*root, path); }
