@@ -15,7 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay.h"
+#include "engine/engine.h"
 #include "engine/physics/box_collider.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/analytics_journal.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/signals/delegate.h"
@@ -23,6 +26,7 @@
 #include "game/foundation/config/remote_config_container.h"
 #include "game/foundation/signals/spell_signals.h"
 #include "game/foundation/signals/game_signals.h"
+#include "game/progression/wallets/economy_manager.h"
 #include "game/foundation/signals/player_signals.h"
 #include "game/game_scenes.h"
 #include "game/run/combat/bullet_controller.h"
@@ -119,6 +123,37 @@ TEST_F(CombatRoad, TheHandShootsTheTargetFromTheTapOn) {
     step(3 * 60);
     EXPECT_EQ(hexring::ItemFactory::ThrownProjectileCount(), stopped);
     EXPECT_EQ(inFlight(), 0u) << "a copy is still out of the pool";
+}
+
+// In the window an ad waits for its close button: after the stop the bot claims the multiplier by
+// the rewarded ad, closes it when the button shows and goes on; its line holds what the claim paid.
+TEST_F(CombatRoad, AfterAStopTheBotClaimsByAnAdAndClosesItInTheWindow) {
+    ASSERT_FALSE(e().isBatchMode());
+    hexring::Autoplay bot(1, 60.0, out.stream());
+    e().startUp();
+    bool adSeen = false;
+    for (int frame = 0; frame < 60 * 60 && !bot.finished(); ++frame) {
+        step();
+        placeTheTarget();
+        bot.afterFrame(e());
+        adSeen = adSeen || e().ads().overlay() != nullptr;
+        if (target && target->answers >= 3 && !thrownAtEnd) {
+            hexring::EconomyManager::Instance()->incomeForLevel = 100;
+            hexring::GameSignals::EndGame(false, 0);
+        }
+    }
+    ASSERT_TRUE(bot.finished());
+    EXPECT_EQ(bot.exitStatus(), 0);
+    EXPECT_TRUE(adSeen);
+    EXPECT_EQ(e().ads().overlay(), nullptr);
+    int completed = 0;
+    for (const auto& record : e().analytics().recordsOf("event")) completed += record.value("name", "") == "rw_completed";
+    EXPECT_EQ(completed, 1);
+    const auto line = out.only();
+    EXPECT_EQ(line["result"], "stopped");
+    const std::int64_t income = line["earned"].get<std::int64_t>();
+    ASSERT_GT(income, 0);
+    EXPECT_GT(line["coins"].get<std::int64_t>(), income) << "the claim is not in the line's coins";
 }
 
 // A target of the lane that notes which ice-shard throws hit it.
