@@ -30,7 +30,6 @@ using testing_support::Picture;
 // Set for the copy of this program that runs on the virtual display.
 constexpr const char* kInWindowFlag = "HEXRING_BOSS_HUD_IN_WINDOW";
 constexpr const char* kShot = "boss_hud";
-const std::filesystem::path kScreens = HEXRING_SCREENS_DIR;
 
 // The share of a bar's rectangle, on the picture, whose pixels `looksLike` accepts.
 template <class Test>
@@ -100,12 +99,8 @@ TEST_F(BossHudInWindow, InTheFight) {
     player->Damage(1.5f);
     seconds(0.35);
 
-    std::filesystem::create_directories(kScreens);
-    const auto file = kScreens / (std::string(kShot) + ".png");
-    ASSERT_TRUE(window->writeScreenshot(file));
-    const std::optional<Picture> pic = Picture::load(file);
+    const std::optional<Picture> pic = shoot(kShot);
     ASSERT_TRUE(pic);
-    const frontend::Letterbox box({static_cast<float>(pic->width), static_cast<float>(pic->height)}, engine::Screen::size());
 
     EXPECT_FALSE(hud->txtBossName->text().empty());
     const float red = shareOf(*pic, box, leftOfFill(*hud->bossHealth), [](testing_support::Rgb c) {
@@ -122,11 +117,7 @@ TEST_F(BossHudInWindow, InTheFight) {
 // window runs in a copy of this program on a virtual display of its own.
 TEST(BossHudScreen, ShowsTheBossNameAndBothBarsInTheFight) {
     if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
-    std::filesystem::create_directories(kScreens);
-    const auto file = kScreens / (std::string(kShot) + ".png");
-    std::filesystem::remove(file);
-    testing_support::runInWindow(kInWindowFlag, "BossHudInWindow.InTheFight");
-    EXPECT_TRUE(std::filesystem::exists(file));
+    testing_support::runInWindow(kInWindowFlag, {"BossHudInWindow.InTheFight"}, {kShot});
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ using testing_support::Picture;
 using testing_support::Rgb;
 
 constexpr const char* kInWindowFlag = "HEXRING_RUN_HUD_IN_WINDOW";
-const std::filesystem::path kScreens = HEXRING_SCREENS_DIR;
 // The cards' slate.
 constexpr Rgb kCard{0x3D, 0x40, 0x5B};
 
@@ -47,11 +46,8 @@ TEST_F(RunHudInWindow, DuringARun) {
     frames(framesFor(2.5));
     EXPECT_TRUE(canvas->enabled());
 
-    const auto file = kScreens / "run_hud.png";
-    ASSERT_TRUE(window->writeScreenshot(file));
-    const std::optional<Picture> pic = Picture::load(file);
+    const std::optional<Picture> pic = shoot("run_hud");
     ASSERT_TRUE(pic);
-    const frontend::Letterbox box({static_cast<float>(pic->width), static_cast<float>(pic->height)}, engine::Screen::size());
 
     // The wand bar and each card show their slate just inside their upper left corner.
     auto slateAt = [&](engine::GameObject& object) {
@@ -68,10 +64,7 @@ TEST_F(RunHudInWindow, DuringARun) {
 
 TEST(RunHudScreen, ShowsTheWandBarAndTheCardsDuringARun) {
     if (!testing_support::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run or Xvfb is not installed; the window is not tried";
-    std::filesystem::create_directories(kScreens);
-    std::filesystem::remove(kScreens / "run_hud.png");
-    testing_support::runInWindow(kInWindowFlag, "RunHudInWindow.DuringARun");
-    EXPECT_TRUE(std::filesystem::exists(kScreens / "run_hud.png"));
+    testing_support::runInWindow(kInWindowFlag, {"RunHudInWindow.DuringARun"}, {"run_hud"});
 }
 
 }  // namespace

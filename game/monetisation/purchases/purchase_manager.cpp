@@ -185,18 +185,17 @@ void PurchaseManager::GrantUnasked(const CatalogueProduct& product) {
 
 bool PurchaseManager::OnPurchaseCompleted(const engine::StoreProduct& reported) {
     const CatalogueProduct product = ToCatalogueProduct(reported);
-    if (_inFlightId == product.id) {
+    const bool asked = _inFlightId == product.id;
+    if (asked) {
         if (PurchaseEvent pending = TakePending()) pending(true, product);
-        OnProductPurchased.raise(true, product);
-        if (_restoreStarted) _restoredProducts.push_back(product);
-        setPurchaseProgress(PurchaseProgress::Available);
     } else {
         // A replay, or another product than the one in flight: that purchase keeps waiting.
         engine::Log::warning("The store completed " + product.id + ", which was not asked for; granted on its own");
         GrantUnasked(product);
-        OnProductPurchased.raise(true, product);
-        if (_restoreStarted) _restoredProducts.push_back(product);
     }
+    OnProductPurchased.raise(true, product);
+    if (_restoreStarted) _restoredProducts.push_back(product);
+    if (asked) setPurchaseProgress(PurchaseProgress::Available);
     // The grant must be on disk before the store forgets the purchase.
     e().preferences().save();
     return true;
