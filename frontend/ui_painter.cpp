@@ -8,6 +8,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/cutout_panel.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -97,6 +98,8 @@ bool UiPainter::paint(ImDrawList& list, const Letterbox& letterbox, const engine
     const engine::Rect local = rt.rect();
     if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
         paintImage(list, quad, *image, local.size(), color);
+    } else if (auto* cutout = dynamic_cast<const engine::CutoutPanel*>(&g)) {
+        paintCutout(list, letterbox, *cutout, color);
     } else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g)) {
         paintRawImage(list, quad, *raw, color);
     } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
@@ -219,6 +222,38 @@ void UiPainter::paintDissolving(ImDrawList& list, const Quad& quad, const Sprite
             part(list, quad, texture, area, area, cellColor);
         }
     }
+}
+
+void UiPainter::paintCutout(ImDrawList& list, const Letterbox& letterbox, const engine::CutoutPanel& panel, ImU32 color) {
+    float top = INFINITY, bottom = -INFINITY;
+    for (const engine::Vector3& corner : panel.rectTransform().worldCorners()) {
+        const float y = letterbox.toWindow(xy(corner)).y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    const engine::Rect vp = letterbox.viewport();
+    top = std::max(top, vp.y);
+    bottom = std::min(bottom, vp.y + vp.height);
+    if (!std::isfinite(top) || !std::isfinite(bottom) || top >= bottom) return;
+
+    // A window row at a time; rows the holes leave alike are drawn as one band.
+    std::vector<engine::CutoutPanel::Span> band;
+    float bandTop = top;
+    const auto flush = [&](float bandBottom) {
+        for (const auto& span : band) {
+            const float x0 = letterbox.toWindow({span.from, 0.0f}).x, x1 = letterbox.toWindow({span.to, 0.0f}).x;
+            list.AddRectFilled({x0, bandTop}, {x1, bandBottom}, color);
+        }
+    };
+    for (float row = std::floor(top); row < bottom; row += 1.0f) {
+        const float rowTop = std::max(row, top);
+        auto spans = panel.darkSpans(letterbox.toScreen({0.0f, row + 0.5f}).y);
+        if (rowTop > top && spans == band) continue;
+        flush(rowTop);
+        band = std::move(spans);
+        bandTop = rowTop;
+    }
+    flush(bottom);
 }
 
 void UiPainter::paintRawImage(ImDrawList& list, const Quad& quad, const engine::RawImage& image, ImU32 color) {

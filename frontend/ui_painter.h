@@ -16,6 +16,7 @@
 #include "frontend/world_scene.h"
 
 namespace engine {
+class CutoutPanel;
 class Image;
 class RawImage;
 }  // namespace engine
@@ -28,8 +29,8 @@ class FontSet;
 // order, faded by its canvas groups and clipped by the rect masks above it. Images are simple,
 // sliced (by their sprite's border), tiled or filled, and fall apart in cells under a dissolve
 // material (its "_Value" from 0, whole, to 1, gone); raw images show their texture's UV rectangle;
-// labels draw their rich text with the real font. Also draws the world's labels where the camera
-// sees them.
+// labels draw their rich text with the real font; a cut-out panel darkens all but its holes. Also
+// draws the world's labels where the camera sees them.
 class UiPainter {
 public:
     struct SpriteTexture {
@@ -64,6 +65,8 @@ private:
     // An image whose dissolve material has gone `dissolve` of the way, falling apart in cells.
     void paintDissolving(ImDrawList& list, const Quad& quad, const SpriteTexture* texture, engine::Vector2 size, ImU32 color,
                          float dissolve);
+    // The panel's colour over what its holes leave, row by row of the window.
+    void paintCutout(ImDrawList& list, const Letterbox& letterbox, const engine::CutoutPanel& panel, ImU32 color);
     void paintRawImage(ImDrawList& list, const Quad& quad, const engine::RawImage& image, ImU32 color);
     void paintPieces(ImDrawList& list, ImVec2 topLeft, engine::Vector2 pointsPerUnit, const std::vector<TextLayout::Piece>& pieces,
                      float alpha);
