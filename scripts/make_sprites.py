@@ -774,6 +774,39 @@ def run_hud_sprites():
     return out
 
 
+# ---------------------------------------------------------------- the tutorial overlay: the pointing finger and the cut-out's ring
+
+FINGER_SIZE = (120, 150)  # the tip sits at (44, 6): the overlay's finger pivots there
+
+
+def tutorial_finger(c):
+    """A white hand in a blue cuff pointing up with its index finger."""
+    c.rect((16, 70, 104, 136), WHITE, 30)           # palm
+    c.rect((30, 4, 58, 96), WHITE, 14)              # index finger, its tip at the top
+    for x, top in ((58, 56), (74, 62), (88, 70)):   # the folded fingers
+        c.rect((x - 2, top, x + 16, top + 40), WHITE, 9)
+    c.poly([(16, 104), (4, 84), (10, 74), (30, 92)], WHITE)  # thumb
+    c.circle(10, 80, 7, WHITE)
+    c.rect((20, 122, 100, 146), BLUE, 8)             # cuff
+    for x, top in ((58, 56), (74, 62), (88, 70)):
+        c.line([(x + 1, top + 30), (x + 13, top + 30)], PALE, 2.5)
+    c.line([(36, 14), (36, 30)], shade(WHITE, 0.9), 3)
+
+
+def tutorial_ring(c):
+    """The rim of a round cut-out: a gold ring that the overlay stretches over the hole's edge."""
+    c.circle(96, 96, 89, None, GOLD, 7)
+
+
+def tutorial_sprites():
+    out = {}
+    for name, draw, size in (("ui/tutorial_finger", tutorial_finger, FINGER_SIZE), ("ui/tutorial_ring", tutorial_ring, (192, 192))):
+        c = Canvas(*size)
+        draw(c)
+        out[name] = (c.finish(), None)
+    return out
+
+
 # ---------------------------------------------------------------- the table of every sprite
 
 def icons():
@@ -828,6 +861,7 @@ def sprites():
         out[name] = (disabled(image) if name in GREYED_SLICES else image, border)
     out.update(needle_sprites())
     out.update(run_hud_sprites())
+    out.update(tutorial_sprites())
     return out
 
 

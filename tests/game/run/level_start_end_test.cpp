@@ -25,7 +25,8 @@ using Journal = std::vector<std::string>;
 // A running tutorial, as far as the end of the run is concerned.
 class RunningTutorial : public hexring::TutorialBase {
 protected:
-    void awake() override { s_currentActiveTutorials.emplace_back(*this); }
+    void awake() override { SetState(hexring::TutorialState::InProgress, false); }
+    void ShowTutorial() override {}
 };
 
 // The game scene with its level manager, and a journal of what the start and the end announce.
