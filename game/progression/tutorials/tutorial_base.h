@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/data/json_field.h"
 #include "engine/ref.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
