@@ -38,6 +38,8 @@ public:
     virtual void OpenSaveFile();
     virtual void ClearSave();
     bool IsClone() const { return false; }
+    // True once a damaged or unreadable file has stopped this run's saves.
+    bool IsSaveWithheld() const { return !_withheldBecause.empty(); }
 
     static std::filesystem::path SaveFolder();
     // Older builds kept the file as persistent data folder + "/" + savePath; read only.

@@ -807,6 +807,55 @@ def tutorial_sprites():
     return out
 
 
+# ---------------------------------------------------------------- spell info panel: the card's glow and frame, the card bar
+
+def info_glow():
+    """White rings fading outwards, for the panel to tint by the card's kind."""
+    size = 160
+
+    def draw(c):
+        for r, a in ((78, 28), (66, 52), (54, 84), (42, 120), (30, 160)):
+            c.circle(size / 2, size / 2, r, (255, 255, 255, a))
+
+    return draw, (size, size), None
+
+
+def info_frame():
+    """A white rounded frame with a darker rim and a lighter inner band, sliced, for the panel to tint."""
+    radius, band = 28, 10
+    border = {"left": radius + band, "right": radius + band, "top": radius + band, "bottom": radius + band}
+    width, height = border["left"] + border["right"] + 4, border["top"] + border["bottom"] + 4
+
+    def draw(c):
+        c.rect((0, 0, width, height), OUTLINE, radius + RIM)
+        c.rect((RIM, RIM, width - RIM, height - RIM), shade(WHITE, 0.8), radius)
+        c.rect((RIM + 4, RIM + 4, width - RIM - 4, height - RIM - 4), WHITE, radius - 4)
+        c.rect((RIM + band, RIM + band, width - RIM - band, height - RIM - band), shade(SLATE, 0.8), radius - band)
+
+    return draw, (width, height), border
+
+
+def spell_info_sprites():
+    out = {}
+    c = Canvas()
+    coin(c)
+    # Rich text's <sprite name="coin"> reads the sprite "coin".
+    out["coin"] = (c.finish(), None)
+    draw, (width, height), border = info_glow()
+    c = Canvas(width, height)
+    draw(c)
+    out["ui/info_glow"] = (c.finish(outline=False), border)
+    draw, (width, height), border = info_frame()
+    c = Canvas(width, height)
+    draw(c)
+    out["ui/info_frame"] = (c.finish(outline=False), border)
+    draw, (width, height), border = hud_slice(GREEN)
+    c = Canvas(width, height)
+    draw(c)
+    out["ui/info_fill_cards"] = (c.finish(outline=False), border)
+    return out
+
+
 # ---------------------------------------------------------------- the table of every sprite
 
 def icons():
@@ -862,6 +911,7 @@ def sprites():
     out.update(needle_sprites())
     out.update(run_hud_sprites())
     out.update(tutorial_sprites())
+    out.update(spell_info_sprites())
     return out
 
 

@@ -93,6 +93,8 @@ protected:
 
     ContentFolder content;
     std::filesystem::path dataFolder;
+    // The loadout's upgrade prices, when a test sets it before SetUp.
+    std::string spellUpgradesPath;
     std::vector<std::string> signals;
 
 private:
@@ -131,8 +133,9 @@ private:
             {"name": "Ricochet", "levelAffector": ["Cards/Ricochet0"]},
             {"name": "IceShard", "levelAffector": ["Cards/IceShard0"]},
             {"name": "Evolve", "levelAffector": ["Cards/Evolve0"]}]})");
-        content.write("Data/SpellData", R"({"$type": "SpellDataSo", "savePath": "test_loadout",
-            "spellAffectorGroupSo": "Chains", "allSpellAffectors": ["Cards/Empty", "Cards/Fire0", "Cards/Fire1",
+        const std::string upgrades = spellUpgradesPath.empty() ? "" : R"("spellUpgrades": ")" + spellUpgradesPath + R"(", )";
+        content.write("Data/SpellData", R"({"$type": "SpellDataSo", "savePath": "test_loadout", )" + upgrades +
+                                            R"("spellAffectorGroupSo": "Chains", "allSpellAffectors": ["Cards/Empty", "Cards/Fire0", "Cards/Fire1",
             "Cards/Fire2", "Cards/Air0", "Cards/Air1", "Cards/Water0", "Cards/Earth0", "Cards/Dual0",
             "Cards/Diagonal0", "Cards/Ricochet0", "Cards/IceShard0", "Cards/Evolve0"]})");
     }

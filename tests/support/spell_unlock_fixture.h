@@ -11,6 +11,7 @@
 #include "game/foundation/signals/osprel_signals.h"
 #include "game/foundation/signals/spell_signals.h"
 #include "game/progression/spellbook/new_spell_unlock_controller.h"
+#include "support/analytics_line.h"
 #include "support/loadout_fixture.h"
 
 namespace testing_support {
@@ -31,7 +32,7 @@ protected:
         hexring::OsprelSignals::OsprelEvent.add(
             engine::Delegate<void(const std::string&, const std::vector<hexring::CustomParams>&)>::callable(
                 this, [this](const std::string& type, const std::vector<hexring::CustomParams>& parameters) {
-                    events.push_back(describe(type, parameters));
+                    events.push_back(analyticsLine(type, parameters));
                 }));
     }
 
@@ -52,22 +53,6 @@ protected:
     }
 
     std::vector<std::string> events;
-
-private:
-    static std::string describe(const std::string& type, const std::vector<hexring::CustomParams>& parameters) {
-        std::string line = type + "(";
-        for (std::size_t i = 0; i < parameters.size(); ++i) {
-            if (i > 0) line += ", ";
-            line += parameters[i].Name + "=";
-            std::visit(
-                [&](const auto& value) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) line += value;
-                    else line += std::to_string(value);
-                },
-                parameters[i].Value);
-        }
-        return line + ")";
-    }
 };
 
 }  // namespace testing_support

@@ -234,8 +234,10 @@ void SpellDataSo::ResetRuntimeSpellOrders(bool withCallbacks) {
     SpellSignals::SpellOrdersChanged.raise();
 }
 
-void SpellDataSo::Save() {
-    if (IsClone()) return;
+void SpellDataSo::Save() { TrySave(); }
+
+bool SpellDataSo::TrySave() {
+    if (IsClone()) return true;
     for (const auto& order : savedSpellOrders) {
         if (!order) continue;
         order->affectorIds.clear();
@@ -254,7 +256,9 @@ void SpellDataSo::Save() {
         AutoSaveS::Save();
     } catch (const std::exception& e) {
         engine::Log::error("The loadout " + name() + " cannot be saved: " + e.what());
+        return false;
     }
+    return !IsSaveWithheld();
 }
 
 std::shared_ptr<SpellOrder> SpellDataSo::newOrderWithEmptySlot() const {

@@ -96,6 +96,9 @@ public:
 
     // A failure to write is logged; the orders in memory stay as they are.
     void Save() override;
+    // Save, telling whether the file now holds what is in memory: false when the write failed or
+    // this run's saves are withheld (both logged).
+    bool TrySave();
     void Load() override;
 
     // Applies the remote spell-card document: element i of its array "remoteSpellAffectors" goes

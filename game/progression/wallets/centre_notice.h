@@ -11,7 +11,7 @@ public:
 
     static constexpr float FontSize = 64.0f;
 
-    static void Show(const std::string& text);
+    static void Show(const std::string& text, float fontSize = FontSize);
 };
 
 }  // namespace hexring
