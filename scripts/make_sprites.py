@@ -807,6 +807,64 @@ def tutorial_sprites():
     return out
 
 
+# ---------------------------------------------------------------- spell book: slot backgrounds, hover frame, badges
+
+def slot_frame():
+    """A gold rounded frame with a clear middle: the hover mark laid over an order slot."""
+    border = {"left": RADIUS + 8, "right": RADIUS + 8, "top": RADIUS + 8, "bottom": RADIUS + 8}
+    width, height = border["left"] + border["right"] + 4, border["top"] + border["bottom"] + 4
+
+    def draw(c):
+        c.rect((0, 0, width, height), OUTLINE, RADIUS + RIM)
+        c.rect((RIM, RIM, width - RIM, height - RIM), GOLD, RADIUS)
+        c.rect((RIM + 8, RIM + 8, width - RIM - 8, height - RIM - 8), (0, 0, 0, 0), RADIUS - 6)
+
+    return draw, (width, height), border
+
+
+def info_icon(colour):
+    def draw(c):
+        c.circle(48, 48, 38, colour)
+        c.circle(48, 28, 7, WHITE)
+        c.rect((41, 42, 55, 74), WHITE, 5)
+
+    return draw
+
+
+def info_upgrade(c):
+    c.circle(48, 48, 38, GREEN)
+    arrow(c, (48, 74), (48, 20), WHITE, width=12, head_size=20)
+
+
+def evolved_badge(c):
+    c.poly(star_points(48, 50, 40, 18), PURPLE)
+    c.circle(48, 50, 9, GOLD)
+
+
+def poof(c):
+    c.poly(star_points(48, 48, 44, 20, tips=8), shade(GOLD, 1.3))
+    c.circle(48, 48, 16, WHITE)
+
+
+def spellbook_sprites():
+    out = {}
+    for name, face in (("ui/slot_gray", CARD), ("ui/slot_green", GREEN), ("ui/slot_red", RED)):
+        draw, size, border = slice_sprite(face, edge=6)
+        c = Canvas(*size)
+        draw(c)
+        out[name] = (c.finish(outline=False), border)
+    draw, size, border = slot_frame()
+    c = Canvas(*size)
+    draw(c)
+    out["ui/slot_hover"] = (c.finish(outline=False), border)
+    for name, draw in (("icons/info", info_icon(BLUE)), ("icons/info_upgrade", info_upgrade),
+                       ("icons/evolved_badge", evolved_badge), ("icons/poof", poof)):
+        c = Canvas()
+        draw(c)
+        out[name] = (c.finish(), None)
+    return out
+
+
 # ---------------------------------------------------------------- spell info panel: the card's glow and frame, the card bar
 
 def info_glow():
@@ -912,6 +970,7 @@ def sprites():
     out.update(run_hud_sprites())
     out.update(tutorial_sprites())
     out.update(spell_info_sprites())
+    out.update(spellbook_sprites())
     return out
 
 

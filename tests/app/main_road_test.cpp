@@ -198,9 +198,10 @@ TEST_F(MainRoad, AfterALevelEndsTheBotMovesOnToTheNextLevel) {
     EXPECT_EQ(lines[1]["level"], 2);
     EXPECT_EQ(lines[1]["level_index"], 1);
     EXPECT_EQ(lines[1]["result"], "timeout");
-    // The second level's menu opened on the spell book: the bot went home by its tab and tapped to play.
+    // The second level's menu opened on the spell book (which, once shown, marks its own tab again):
+    // the bot went home by its tab and tapped to play.
     EXPECT_EQ(lines[1]["state"], "RunState");
-    EXPECT_EQ(tabs, (std::vector<std::string>{"Home", "Spellbook", "Home"}));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Home", "Spellbook", "Spellbook", "Home"}));
 
     ASSERT_TRUE(firstArea);
     EXPECT_EQ(hexring::FinishAreaSpawner::Area(), firstArea);

@@ -90,26 +90,31 @@ protected:
 
     // A left click: press, a frame, release, a frame.
     void click(engine::Vector2 screenPoint) {
-        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
-        ASSERT_NE(sdlWindow, nullptr);
-        int width = 0, height = 0;
-        SDL_GetWindowSize(sdlWindow, &width, &height);
-        const frontend::Letterbox letterbox({static_cast<float>(width), static_cast<float>(height)}, engine::Screen::size());
-        const engine::Vector2 at = letterbox.toWindow(screenPoint);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        ASSERT_NO_FATAL_FAILURE(mouseButton(SDL_MOUSEBUTTONDOWN, screenPoint));
+        ASSERT_NO_FATAL_FAILURE(mouseButton(SDL_MOUSEBUTTONUP, screenPoint));
+    }
+    // The left button pressed at `from`, a frame, then moved to `to` (mouseMove); it stays down.
+    void mouseDrag(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
+        ASSERT_NO_FATAL_FAILURE(mouseButton(SDL_MOUSEBUTTONDOWN, from));
+        ASSERT_NO_FATAL_FAILURE(mouseMove(from, to, steps));
+    }
+    // `steps` moves of the mouse from `from` to `to`, a frame each.
+    void mouseMove(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            const engine::Vector2 at = windowPoint(from + (to - from) * t);
             SDL_Event event{};
-            event.type = type;
-            event.button.windowID = SDL_GetWindowID(sdlWindow);
-            event.button.which = 0;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = static_cast<int>(std::lround(at.x));
-            event.button.y = static_cast<int>(std::lround(at.y));
+            event.type = SDL_MOUSEMOTION;
+            event.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+            event.motion.which = 0;
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = static_cast<int>(std::lround(at.x));
+            event.motion.y = static_cast<int>(std::lround(at.y));
             ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
             frame();
         }
     }
+    void mouseRelease(engine::Vector2 screenPoint) { ASSERT_NO_FATAL_FAILURE(mouseButton(SDL_MOUSEBUTTONUP, screenPoint)); }
     void clickOn(engine::GameObject& object) {
         ASSERT_NO_FATAL_FAILURE(click(object.getComponent<engine::RectTransform>()->screenRect().center()));
     }
@@ -131,6 +136,30 @@ protected:
     frontend::Letterbox box;
 
 private:
+    // A screen point in the window's own pixels.
+    static engine::Vector2 windowPoint(engine::Vector2 screenPoint) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
+        const frontend::Letterbox letterbox({static_cast<float>(width), static_cast<float>(height)}, engine::Screen::size());
+        return letterbox.toWindow(screenPoint);
+    }
+    void mouseButton(Uint32 type, engine::Vector2 screenPoint) {
+        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(sdlWindow, nullptr);
+        const engine::Vector2 at = windowPoint(screenPoint);
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = SDL_GetWindowID(sdlWindow);
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<int>(std::lround(at.x));
+        event.button.y = static_cast<int>(std::lround(at.y));
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        frame();
+    }
+
     const char* _flag;
     const char* _runner;
 };

@@ -1,8 +1,10 @@
 #include "game/progression/upgrades/upgrade_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/scene/component_types.h"
 #include "engine/signals/delegate.h"
 #include "game/foundation/data/player_prefs_keys.h"
@@ -10,6 +12,8 @@
 #include "game/foundation/signals/player_signals.h"
 #include "game/foundation/spells/spell_data_so.h"
 #include "game/foundation/stats/stat_upgrade_values.h"
+#include "game/progression/spellbook/spell_fake_locked_manager.h"
+#include "game/progression/spellbook/spellbook_ui.h"
 #include "game/run/combat/spell_scroll_controller.h"
 
 namespace hexring {
@@ -56,7 +60,8 @@ void UpgradeManager::start() {
     }
     if (UpgradeElement* e = newSpellUnlock.get()) {
         e->purchaseCondition = [](UpgradeElement&) { return true; };
-        // Which spells wait for a later chapter comes with the spell book; until then none does.
+        const engine::Ref<UpgradeManager> self(*this);
+        e->interactableCondition = [self](UpgradeElement&) { return self && self->NewSpellUnlockable(); };
         e->interactableDisableMessage = NextChapterMessage;
     }
     // A further wand must exist.
@@ -66,6 +71,24 @@ void UpgradeManager::start() {
             return level < SpellScrollController::WandLevelCount() - 1;
         };
     }
+}
+
+bool UpgradeManager::NewSpellUnlockable() {
+    engine::GameObject* book = _spellbookUI.get();
+    SpellbookUI* spellbook = book ? book->getComponent<SpellbookUI>() : nullptr;
+    if (!spellbook) {
+        engine::Log::error("UpgradeManager: no spell book to tell whether a new spell can be unlocked");
+        return true;
+    }
+    for (const auto& ref : spellbook->InventorySlotList()) {
+        const SpellAffectorSlotInventory* slot = ref.get();
+        const SpellAffectorDataBaseSo* spell = slot ? slot->spellAffector.get() : nullptr;
+        if (!spell || !slot->IsLocked()) continue;
+        const SpellAffectorDataBaseSo* base = spell->GetBaseAffector();
+        if (!SpellFakeLockedManager::IsSpellLocked((base ? base : spell)->affectorName)) return true;
+    }
+    const auto held = SpellFakeLockedManager::GetList();
+    return std::none_of(held.begin(), held.end(), [](const AffectorChapterMap& entry) { return !entry.isUnlocked; });
 }
 
 }  // namespace hexring

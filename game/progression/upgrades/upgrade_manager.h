@@ -35,6 +35,9 @@ public:
 
     static constexpr const char* NextChapterMessage = "Come back next chapter";
 
+    // A locked spell of the book is not held back for a later chapter, or none is held back.
+    bool NewSpellUnlockable();
+
 protected:
     void awake() override;
     void start() override;
