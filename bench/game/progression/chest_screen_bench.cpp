@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,11 @@
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/scene/game_object.h"
-#include "game/foundation/signals/currency_signals.h"
 #include "game/menus/counters/currency_ui.h"
 #include "game/menus/counters/money_currency_ui.h"
 #include "game/progression/chests/chest_ui.h"
 #include "game/progression/wallets/economy_manager.h"
+#include "bench/game/coin_flight.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -39,10 +38,13 @@ public:
         for (const auto& root : scene->document()["roots"]) {
             if (root["name"] != "Game") continue;
             for (const auto& child : root["children"]) {
-                if (child["name"] == "Menu") game["children"].push_back(child);
+                const auto& name = child["name"];
+                if (name == "Menu" || name == "InputCanvas" || name == "Popups") game["children"].push_back(child);
             }
         }
-        game["children"].push_back({{"name", "Managers"}, {"components", {{{"type", "EconomyManager"}}}}});
+        // The menu reaches the game manager (which waits on the input surface), the coin counter the wallet.
+        game["children"].push_back(
+            {{"name", "Managers"}, {"components", {{{"type", "EconomyManager"}}, {{"type", "GameManager"}}}}});
         engine::ObjectDocument::instantiate(game);
         _wallet = engine::Ref<hexring::EconomyManager>(hexring::EconomyManager::Instance());
         if (auto* coins = _engine.world().findObjectOfType<hexring::MoneyCurrencyUI>()) _coins = *coins;
@@ -79,10 +81,7 @@ public:
     bool cardsOut() const { return _outFrames >= 5.2 / kFrame; }
 
     void step() {
-        hexring::CurrencySignals::ShowMoneyEffect.raise({540.0f, 1400.0f}, 0.0f, std::function<void()>(),
-                                                        [wallet = _wallet] {
-                                                            if (auto* economy = wallet.get()) economy->AddMoney(1);
-                                                        });
+        bench_support::RequestCoinFlight({540.0f, 1400.0f}, _wallet);
         _engine.step(kFrame);
         ++_outFrames;
     }
