@@ -21,6 +21,8 @@
 #include "game/foundation/signals/player_signals.h"
 #include "game/menus/level_end/level_completed_ui.h"
 #include "game/menus/navbar/bottom_nav_bar.h"
+#include "game/progression/chests/chest_manager.h"
+#include "game/progression/chests/chest_ui.h"
 #include "game/progression/wallets/economy_manager.h"
 #include "game/run/bosses/boss_manager.h"
 #include "game/run/combat/item_factory.h"
@@ -175,6 +177,7 @@ void Autoplay::afterFrame(engine::Engine& engine) {
         case StateEnum::EmptyState:
             // One tap on the play screen; afterwards the empty state is the game's, not ours.
             if (!_tapped) {
+                if (takeChests()) break;
                 if (!_pressed) {
                     const std::optional<engine::Vector2> home = homeTabToPress();
                     _pressingHomeTab = home.has_value();
@@ -231,6 +234,24 @@ void Autoplay::leaveLevelEnd(engine::Engine& engine) {
         press(*at);
         if (target == claim) _claimTried = true;
     }
+}
+
+bool Autoplay::takeChests() {
+    const ChestUI* screen = ChestUI::Instance();
+    // A queued chest's screen is on its way; play waits for it.
+    if (!screen) return ChestManager::HasChestReward();
+    if (_pressed) {
+        release();
+        return true;
+    }
+    for (const engine::Button* button : {screen->btnTapToOpen.get(), screen->btnTapToClaim.get()}) {
+        if (!button || !button->isInteractable()) continue;
+        if (const std::optional<engine::Vector2> at = centreOf(*button)) {
+            press(*at);
+            break;
+        }
+    }
+    return true;
 }
 
 void Autoplay::beginLevel(engine::Engine& engine, LevelManager& level) {

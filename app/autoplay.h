@@ -21,7 +21,8 @@ namespace hexring {
 class InteractableGateBase;
 class LevelManager;
 
-// The bot of `--autoplay`: plays like a person through the same pointer input, taps to play,
+// The bot of `--autoplay`: plays like a person through the same pointer input, opens and claims
+// each chest the chest screen shows, then taps to play,
 // holds a drag to steer to the lane of the best gate ahead, holds the joystick to one side in the
 // boss arena and, after a stopped run, claims the level-end screen's multiplier by a rewarded ad and
 // goes on. It never taps through an ad but for its close button. One JSON line per level goes to `out`.
@@ -49,6 +50,8 @@ private:
     void closeAd(const engine::AdOverlay& ad);
     // On the level-end screen: the rewarded claim, then the next level.
     void leaveLevelEnd(engine::Engine& engine);
+    // On the chest screen: open, then claim. True while a chest is shown or queued.
+    bool takeChests();
     void report(const char* result, double seconds);
     void steer(engine::Engine& engine);
     void circle();

@@ -948,6 +948,78 @@ def icons():
     return table
 
 
+# ---------------------------------------------------------------- the chest screen: each chest's parts, drawn apart so the
+# screen's skeleton can lift the lid and drop the lock; the prize card's glow
+
+CHEST_PART_WIDTH = 300
+
+
+def chest_body(kind):
+    body, trim, plate = CHESTS[kind]
+    w = CHEST_PART_WIDTH
+
+    def draw(c):
+        c.rect((8, 6, w - 8, 170), body, 14)
+        c.rect((8, 6, w - 8, 30), shade(body, 0.8), 10)
+        for x in (62, w - 62):
+            c.rect((x - 13, 6, x + 13, 170), trim, 4)
+        for y in (70, 118):
+            c.line([(24, y), (w - 24, y)], shade(body, 0.75), 3)
+        c.rect((8, 150, w - 8, 170), shade(body, 0.7), 10)
+    return draw, (w, 178)
+
+
+def chest_lid(kind):
+    body, trim, plate = CHESTS[kind]
+    w = CHEST_PART_WIDTH
+
+    def draw(c):
+        c.rect((8, 8, w - 8, 122), body, 40)
+        c.rect((8, 70, w - 8, 122), body, 6)
+        c.rect((20, 18, w - 20, 40), shade(body, 1.25), 20)
+        for x in (62, w - 62):
+            c.rect((x - 13, 10, x + 13, 122), trim, 4)
+        c.rect((8, 106, w - 8, 122), shade(trim, 0.9), 4)
+        if kind == "legendary":
+            c.poly(star_points(w / 2, 46, 26, 11), GOLD, OUTLINE, 3)
+    return draw, (w, 130)
+
+
+def chest_lock(kind):
+    body, trim, plate = CHESTS[kind]
+
+    def draw(c):
+        c.arc(40, 34, 20, 180, 360, shade(plate, 0.7), 9)
+        c.rect((10, 32, 70, 94), plate, 10, OUTLINE, 3)
+        c.circle(40, 56, 8, OUTLINE)
+        c.poly([(35, 58), (45, 58), (48, 80), (32, 80)], OUTLINE)
+    return draw, (80, 100)
+
+
+def prize_glow(c):
+    """White rays behind a prize card, tinted by the screen."""
+    for i in range(12):
+        a = math.radians(i * 30)
+        b = math.radians(i * 30 + 12)
+        c.poly([(160, 160), (160 + 160 * math.cos(a), 160 + 160 * math.sin(a)),
+                (160 + 160 * math.cos(b), 160 + 160 * math.sin(b))], (255, 255, 255, 150))
+    c.circle(160, 160, 90, (255, 255, 255, 120))
+
+
+def chest_screen_sprites():
+    out = {}
+    for kind in CHESTS:
+        for part, make in (("body", chest_body), ("lid", chest_lid), ("lock", chest_lock)):
+            draw, size = make(kind)
+            c = Canvas(*size)
+            draw(c)
+            out["chest/%s_%s" % (kind, part)] = (c.finish(), None)
+    c = Canvas(320, 320)
+    prize_glow(c)
+    out["chest/glow"] = (c.finish(outline=False), None)
+    return out
+
+
 def sprites():
     """Every sprite by name: (image, nine-slice border or None)."""
     out = {}
@@ -971,6 +1043,7 @@ def sprites():
     out.update(tutorial_sprites())
     out.update(spell_info_sprites())
     out.update(spellbook_sprites())
+    out.update(chest_screen_sprites())
     return out
 
 

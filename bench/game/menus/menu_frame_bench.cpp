@@ -21,6 +21,7 @@
 #include "game/menus/navbar/bottom_nav_bar.h"
 #include "game/progression/wallets/economy_manager.h"
 #include "game/progression/wallets/tome_currency_manager.h"
+#include "bench/game/coin_flight.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -99,13 +100,7 @@ public:
         return {};
     }
 
-    // Saved already, shown when it lands, as a coin block pays.
-    void requestCoin() {
-        hexring::CurrencySignals::ShowMoneyEffect.raise({540.0f, 960.0f}, 0.0f, std::function<void()>(),
-                                                        [wallet = _wallet] {
-                                                            if (auto* economy = wallet.get()) economy->AddMoney(1);
-                                                        });
-    }
+    void requestCoin() { bench_support::RequestCoinFlight({540.0f, 960.0f}, _wallet); }
     void switchTab() {
         _storeShown = !_storeShown;
         hexring::BottomNavBar::Instance->SetSelected(_storeShown ? "Store" : "Home");

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/signals/event_slot.h"
 #include "game/foundation/signals/forward_declarations.h"
+#include "game/foundation/spells/spell_inventory_slot_info.h"
 
 namespace hexring {
 
@@ -31,6 +34,8 @@ public:
     // (save)
     static inline engine::EventSlot<bool> AutofillAllSpellOrderSlots;
     static inline engine::EventSlot<> OnSpellUpgraded;
+    // The spell book's inventory slots in unlock order; empty while no book answers.
+    static inline engine::LookupSlot<std::vector<SpellInventorySlotInfo>> InventorySlots;
 };
 
 }  // namespace hexring
