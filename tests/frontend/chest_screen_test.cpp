@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/signals/delegate.h"
+#include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/letterbox.h"
+#include "game/foundation/data/player_prefs_keys.h"
 #include "game/foundation/signals/iap_signals.h"
-#include "game/foundation/signals/spell_signals.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/progression/chests/chest_ui.h"
 #include "support/game_window.h"
@@ -39,9 +39,8 @@ protected:
 
 TEST_F(ChestScreenInWindow, DropsInAndOpens) {
     ASSERT_NO_FATAL_FAILURE(openMenu());
-    const std::vector<hexring::SpellInventorySlotInfo> inventory{{hexring::UpgradeCardType::CARD_FIRE, false, {}}};
-    hexring::SpellSignals::InventorySlots.add(
-        engine::Delegate<std::vector<hexring::SpellInventorySlotInfo>()>::callable(this, [&] { return inventory; }));
+    // Fire cards are paid only while the spell book holds Fire Bolt unlocked.
+    engine::Engine::current().preferences().setInt(hexring::PlayerPrefsKeys::IsUnlockedSpell(1), 1);
     auto chest = std::make_shared<hexring::ChestSo>();
     chest->chestId = "screen_chest";
     chest->chestType = hexring::ChestType::GOLD;

@@ -109,6 +109,12 @@ TEST_F(SpellbookInWindow, DragsCardsWithTheMouseUnderTheRules) {
     EXPECT_EQ(order(0), (std::vector<int>{1, 6, 21}));
     EXPECT_EQ(book->SelectedAffectorSlot(), nullptr);
     ASSERT_TRUE(shoot("spellbook_dropped"));
+
+    // The close button hands the screen back to the home tab.
+    ASSERT_NO_FATAL_FAILURE(clickOn(testing_support::descendant(book->gameObject(), "Close")));
+    frames(4);
+    EXPECT_FALSE(book->gameObject().activeSelf());
+    EXPECT_TRUE(testing_support::descendant(*menu, "Panels/Home").activeSelf());
 }
 
 TEST(SpellbookScreens, OpenInTheWindowAndTakeMouseDrags) {

@@ -6,6 +6,7 @@
 #include "engine/data/object_document.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/signals/delegate.h"
 #include "engine/scene/component_types.h"
 #include "engine/ui/event_system.h"
 #include "game/foundation/data/scriptable_object_manager.h"
@@ -38,6 +39,8 @@ bool isElement(const SpellAffectorDataBaseSo* card) {
 }
 
 int cardId(const SpellAffectorDataBaseSo* card) { return card ? card->GetAffectorId() : -1; }
+
+using SlotInfoProvider = engine::Delegate<std::vector<SpellInventorySlotInfo>()>;
 
 }  // namespace
 
@@ -89,7 +92,26 @@ void SpellbookUI::ClearAllSlots() {
     if (SpellDataSo* spells = ScriptableObjectManager::SpellData()) spells->ClearAllSlots(true);
 }
 
-void SpellbookUI::awake() { BuildInventory(); }
+void SpellbookUI::awake() {
+    BuildInventory();
+    SpellSignals::InventorySlots.add(SlotInfoProvider::bind<&SpellbookUI::InventorySlotInfos>(*this));
+}
+
+void SpellbookUI::onDestroy() {
+    SpellSignals::InventorySlots.remove(SlotInfoProvider::bind<&SpellbookUI::InventorySlotInfos>(*this));
+}
+
+std::vector<SpellInventorySlotInfo> SpellbookUI::InventorySlotInfos() {
+    std::vector<SpellInventorySlotInfo> infos;
+    for (const auto& ref : InventorySlotList()) {
+        SpellAffectorSlotInventory* slot = ref.get();
+        const SpellAffectorDataBaseSo* spell = slot ? slot->spellAffector.get() : nullptr;
+        if (!spell) continue;
+        const SpellAffectorDataBaseSo* base = spell->GetBaseAffector();
+        infos.push_back({(base ? base : spell)->upgradeCardType, slot->IsLocked(), engine::Ref<engine::GameObject>(slot->gameObject())});
+    }
+    return infos;
+}
 
 void SpellbookUI::onEnable() { NavBarSignals::OnNavBarPanelManuallyOpened.raise(&gameObject()); }
 

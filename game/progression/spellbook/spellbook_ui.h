@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "game/foundation/config/assets/spell_unlock_order_remote_config.h"
+#include "game/foundation/spells/spell_inventory_slot_info.h"
 #include "game/progression/spellbook/spell_affector_place_param.h"
 #include "game/progression/spellbook/spell_affector_slot_inventory.h"
 #include "game/progression/spellbook/spell_order_holder_ui.h"
@@ -84,6 +85,7 @@ protected:
     void awake() override;
     void onEnable() override;
     void start() override;
+    void onDestroy() override;
 
 private:
     // A slot by its component's handle, so a slot destroyed mid-drag reads as none.
@@ -94,6 +96,8 @@ private:
     };
 
     bool InfoShown() const;
+    // What the chest screen reads of the inventory through the hub.
+    std::vector<SpellInventorySlotInfo> InventorySlotInfos();
     void BuildInventory();
     void Release(engine::PointerEventData& data);
     void Drop(engine::Vector2 point);

@@ -245,6 +245,23 @@ TEST_F(SpellbookScreen, EmptyLockedOrSpentCardsCannotBePickedUp) {
     EXPECT_EQ(haptics(), 0u);
 }
 
+// The chest screen pays card prizes only for the kinds the book answers for, unlocked.
+TEST_F(SpellbookScreen, TheBookTellsTheHubItsSlotsCardKindsAndLocks) {
+    unlock(Stone, false);
+    open();
+    const auto infos = hexring::SpellSignals::InventorySlots();
+    ASSERT_EQ(infos.size(), book->InventorySlotList().size());
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        const hexring::SpellAffectorSlotInventory& slot = *book->InventorySlotList()[i];
+        SCOPED_TRACE(slot.SpellAffectorId());
+        EXPECT_EQ(infos[i].upgradeCardType, slot.spellAffector->upgradeCardType);
+        EXPECT_EQ(infos[i].isLocked, slot.SpellAffectorId() == Stone);
+        EXPECT_EQ(infos[i].slot.get(), &slot.gameObject());
+    }
+    e().destroyImmediate(*panel->parent());
+    EXPECT_TRUE(hexring::SpellSignals::InventorySlots().empty());
+}
+
 TEST_F(SpellbookScreen, ASlotAddedByACapacityStepPoofsOnlyWhenTheOrdersChange) {
     setOrders({{1, 0, 0}, {0, 0}, {0}, {0, 0}});
     open();
